@@ -1,0 +1,33 @@
+# The two commands a player or a developer needs: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run trainer test test-release test-sanitize bench clean
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	cd build/bin && ./game
+
+trainer: build
+	cd build/bin && ./trainer
+
+test: test-release test-sanitize
+
+test-release: build
+	ctest --preset release -j $(JOBS)
+
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	build/bin/load_questions_bench
+
+clean:
+	rm -rf build build-sanitize

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "forms/label.h"
+#include "quiz/quiz_main_window.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPushButton>
+#include <QTimer>
+
+namespace game {
+
+struct GameProgram;
+
+// The game's main window: one game of fifteen questions at a time, the countdown, the hints, the menu.
+class TForm1 : public quiz::QuizMainWindow {
+    Q_OBJECT
+public:
+    TForm1(std::unique_ptr<core::RandomSource> random, GameProgram& program);
+
+    // The game is over, lost or won: answers, hints and ticks do nothing until a new game.
+    bool Finished = false;
+
+    QFrame* Bevel4 = nullptr;
+    forms::Label* Label2 = nullptr;
+    forms::Label* Label3 = nullptr;
+    forms::Label* Label4 = nullptr;
+    forms::Label* Label5 = nullptr;
+    forms::Label* Label6 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N3 = nullptr;
+
+    void FormCreate();
+    void Button1Click() { AnswerClick(1); }
+    void Button2Click() { AnswerClick(2); }
+    void Button3Click() { AnswerClick(3); }
+    void Button4Click() { AnswerClick(4); }
+    void AcceptAnswer();
+    void N1Click();
+    void N3Click();
+    void ShowQuestion();
+    void Timer1Timer();
+
+private:
+    void AnswerClick(int slot);
+    void CreateCountdownLabels();
+    void CreateHintRow();
+    void CreateMenu();
+    void ConnectHandlers();
+
+    GameProgram& Program;
+};
+
+} // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/random_source.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace core {
+
+// Six lines of the base: question, correct answer, three wrong answers, level as decimal text.
+struct QuestionRecord {
+    std::string Question;
+    std::string CorrectAnswer;
+    std::array<std::string, 3> WrongAnswers;
+    std::string LevelText;
+};
+
+constexpr int LevelCount = 15;
+
+// One record for each level 1 ... 15, indexed by level.
+class QuestionSet {
+public:
+    QuestionRecord& operator[](int level) { return Records.at(static_cast<std::size_t>(level - 1)); }
+    const QuestionRecord& operator[](int level) const {
+        return Records.at(static_cast<std::size_t>(level - 1));
+    }
+
+private:
+    std::array<QuestionRecord, LevelCount> Records;
+};
+
+// The level a record belongs to: n when its level line is exactly the decimal text of n (1 ... 15),
+// 0 for anything else ("01", "1 ", "16", "", ...).
+int LevelOfText(const std::string& levelText);
+
+// Reads the base afresh and draws one record for each level, each record of a level with the same
+// chance. Throws QuizError on a file error; throws QuizError before touching `questions` when a level
+// has no record at all.
+void LoadQuestions(const std::string& path, RandomSource& random, QuestionSet& questions,
+                   std::int32_t& recordCount);
+
+} // namespace core

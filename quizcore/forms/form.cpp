@@ -1,0 +1,85 @@
+#include "forms/form.h"
+
+#include "forms/colors.h"
+#include "forms/fonts.h"
+#include "forms/guard.h"
+#include "forms/texts.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
+namespace forms {
+
+namespace {
+
+// The last window of this program that was active; Qt's own activation events also arrive when the
+// player comes back from another application, which must not count as an activation.
+QPointer<QWidget>& LastActiveWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void Activate(QWidget& window) {
+    LastActiveWindow() = &window;
+    if (auto* form = dynamic_cast<Form*>(&window))
+        Guarded([form] { form->FormActivate(); });
+}
+
+class ActivationTracker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && window != LastActiveWindow())
+                Activate(*window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void ShowForm(QWidget& window) {
+    if (!window.isVisible()) {
+        if (auto* form = dynamic_cast<Form*>(&window))
+            Guarded([form] { form->FormShow(); });
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+    // A window is shown from a step of another window of the program, so showing it is an activation.
+    Activate(window);
+}
+
+void MakeSecondaryWindow(QWidget& window, const char* name, const QString& caption, int left, int top,
+                         int outerWidth, int outerHeight) {
+    window.setObjectName(QString::fromLatin1(name));
+    window.setWindowTitle(caption);
+    window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    window.setAttribute(Qt::WA_QuitOnClose, false);
+    PlaceWindow(window, left, top, outerWidth, outerHeight);
+    window.setFont(SansSerif(11));
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, clBtnFace);
+    colours.setColor(QPalette::WindowText, clWindowText);
+    window.setPalette(colours);
+}
+
+void PlaceWindow(QWidget& window, int left, int top, int outerWidth, int outerHeight) {
+    window.move(left, top);
+    window.resize(outerWidth - FrameWidth, outerHeight - FrameHeight);
+}
+
+void InitApplication() {
+    RegisterBundledFonts();
+    QApplication::setFont(SansSerif(11));
+    QApplication::setApplicationName(ApplicationTitle);
+    qApp->installEventFilter(new ActivationTracker(qApp));
+}
+
+} // namespace forms

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace forms {
+
+// Runs one step that Qt called; an error that escapes it is shown in the error box and the program
+// goes on. No exception may cross Qt's event loop.
+void Guarded(const std::function<void()>& step);
+
+// Connects a signal to a step that runs guarded.
+template <typename Sender, typename Signal, typename Step>
+void ConnectGuarded(Sender* sender, Signal signal, QObject* context, Step step) {
+    QObject::connect(sender, signal, context, [step] { Guarded(step); });
+}
+
+} // namespace forms

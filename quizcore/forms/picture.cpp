@@ -1,0 +1,87 @@
+#include "forms/picture.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QPainter>
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace forms {
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which by default ends the process.
+struct JpegErrorManager {
+    jpeg_error_mgr Base;
+    std::jmp_buf Escape;
+};
+
+void LeaveDecoder(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegErrorManager*>(decoder->err)->Escape, 1);
+}
+
+void IgnoreMessage(j_common_ptr) {}
+
+// Every libjpeg call stands here, so that the jump back from an error skips no C++ object of this
+// function; `image` belongs to the caller.
+bool ReadJpeg(jpeg_decompress_struct& decoder, JpegErrorManager& errors, const QByteArray& jpeg,
+              QImage& image) {
+    if (setjmp(errors.Escape))
+        return false;
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&decoder);
+    image = QImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
+                   QImage::Format_RGB888);
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(decoder.output_scanline));
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    return true;
+}
+
+} // namespace
+
+QImage DecodeJpeg(const QByteArray& jpeg) {
+    jpeg_decompress_struct decoder{};
+    JpegErrorManager errors{};
+    decoder.err = jpeg_std_error(&errors.Base);
+    errors.Base.error_exit = LeaveDecoder;
+    errors.Base.output_message = IgnoreMessage;
+    QImage image;
+    const bool decoded = ReadJpeg(decoder, errors, jpeg, image);
+    jpeg_destroy_decompress(&decoder);
+    return decoded ? image : QImage();
+}
+
+StretchedPicture::StretchedPicture(QWidget* parent, const char* name, const QString& jpegResource)
+    : QWidget(parent) {
+    setObjectName(QString::fromLatin1(name));
+    QFile file(jpegResource);
+    if (file.open(QIODevice::ReadOnly))
+        Image = DecodeJpeg(file.readAll());
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+}
+
+bool StretchedPicture::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void StretchedPicture::paintEvent(QPaintEvent*) {
+    if (Image.isNull())
+        return;
+    if (Scaled.size() != size())
+        Scaled = QPixmap::fromImage(Image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPainter(this).drawPixmap(0, 0, Scaled);
+}
+
+} // namespace forms

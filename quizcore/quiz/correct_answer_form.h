@@ -1,0 +1,34 @@
+#pragma once
+
+#include "forms/form.h"
+#include "forms/label.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <string>
+
+namespace quiz {
+
+// The correct-answer notice: shows the main window's CorrectAnswer as it is each time the notice
+// becomes active, so a notice left open and clicked into later names the question then on the screen.
+class TForm7 : public QDialog, public forms::Form {
+    Q_OBJECT
+public:
+    explicit TForm7(const std::string& correctAnswer);
+
+    forms::Label* Label1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    void FormActivate() override;
+    void Button1Click();
+
+protected:
+    // Esc presses "Ok" as well.
+    void reject() override;
+
+private:
+    const std::string& CorrectAnswer;
+};
+
+} // namespace quiz

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/answer_order.h"
+#include "core/question_base.h"
+#include "core/random_source.h"
+#include "forms/label.h"
+#include "forms/picture.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quiz {
+
+// What the main windows of both programs share: the drawn questions, the shown question with its
+// answers, the answer buttons and the level ladder. Each program's TForm1 builds its controls in its
+// own order with the Create steps below and adds its own flow.
+class QuizMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 666;
+
+    explicit QuizMainWindow(std::unique_ptr<core::RandomSource> random);
+
+    core::QuestionSet QuestionSet;
+    std::int32_t RecordCount = 0;
+    core::AnswerSlots Answers;
+    std::string CorrectAnswer;
+    std::int32_t Level = 0;
+
+    QWidget* Client = nullptr;
+    forms::StretchedPicture* Image1 = nullptr;
+    QLabel* Label29 = nullptr;
+    forms::Label* Label7 = nullptr;
+    forms::Label* Label8 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+
+    // The rung of a level 1 ... 15: Label15 ... Label28, then Label1; nothing for any other level.
+    forms::Label* Rung(int level) const;
+    QPushButton* AnswerButton(int slot) const;
+    core::RandomSource& Random() const { return *RandomGenerator; }
+
+    // Reads base.txt afresh and draws the fifteen questions.
+    void LoadQuestions();
+    // The display steps: the question of Level, its answers in a new random order, CorrectAnswer.
+    void ShowQuestionDisplay();
+    bool IsRightAnswer(int slot) const;
+    void EnableAnswerButtons();
+    void MarkRung(int level);
+    // All rungs back to sky blue, then the window repainted before returning.
+    void ResetLadder();
+
+protected:
+    void CreatePicture(const QString& jpegResource);
+    void CreateRungsOfLevels1To14();
+    void CreateRungOfLevel15();
+    void CreateQuestionLabel();
+    void CreateHeadings();
+    // Button1, Button3, Button4, Button2: clockwise from the top left, which is also the tab order.
+    void CreateAnswerButtons();
+
+private:
+    std::unique_ptr<core::RandomSource> RandomGenerator;
+    std::array<forms::Label*, core::LevelCount> Rungs{};
+};
+
+} // namespace quiz

@@ -1,0 +1,88 @@
+#include "core/quiz_error.h"
+#include "core/text_file.h"
+#include "temp_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using testing_support::InTempDirectory;
+using testing_support::WriteFile;
+
+struct LineCase {
+    const char* Name;
+    std::string Bytes;
+    std::vector<std::string> Lines; // read one after the other, past the end included
+};
+
+class LineRules : public InTempDirectory, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineRules, ReadsLinesAsTheFormatsDefineThem) {
+    const LineCase& c = GetParam();
+    WriteFile("file.txt", c.Bytes);
+    core::TextFileReader file("file.txt");
+    for (std::size_t i = 0; i < c.Lines.size(); ++i)
+        EXPECT_EQ(file.ReadLine(), c.Lines[i]) << "line " << i + 1;
+}
+
+const std::string Eof(1, '\x1a');
+const std::string LongLine(70000, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, LineRules,
+    ::testing::Values(
+        LineCase{"MixedLineEnds", "a\r\nb\nc\r\n", {"a", "b", "c", "", Eof, Eof}},
+        LineCase{"NoFinalLineEnd", "a\nb", {"a", "b", Eof, Eof}}, LineCase{"EmptyFile", "", {"", Eof}},
+        LineCase{"EmptyLastLine", "a\n\n", {"a", "", "", Eof}},
+        LineCase{"LoneCarriageReturnsDropped", "x\ry\rz\r", {"xyz", Eof}},
+        LineCase{"CarriageReturnsBeforeTheLineEnd", "a\r\r\nb\r", {"a", "b", Eof}},
+        LineCase{"NulAndControlBytesKept", std::string("a\0b\x1a\n", 5), {std::string("a\0b\x1a", 4), ""}},
+        LineCase{"LineLongerThanTheBuffer", LongLine + "\r\ny", {LongLine, "y", Eof}},
+        LineCase{"CarriageReturnAtBufferBoundary",
+                 std::string(65535, 'a') + "\r\nb",
+                 {std::string(65535, 'a'), "b"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(InTempDirectory, OffsetsReturnToALineStart) {
+    WriteFile("file.txt", "one\r\ntwo\nthree");
+    core::TextFileReader file("file.txt");
+    file.ReadLine();
+    const auto second = file.Offset();
+    EXPECT_EQ(second, 5u);
+    file.ReadLine();
+    file.ReadLine();
+    file.SeekToLineStart(second);
+    EXPECT_EQ(file.ReadLine(), "two");
+    EXPECT_EQ(file.PeekByte(), 't');
+}
+
+struct OpenCase {
+    const char* Name;
+    std::string Path;
+    std::string Message;
+};
+
+class OpenErrors : public InTempDirectory, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenErrors, CarryTheSystemsMessage) {
+    WriteFile("plain.txt", "x");
+    std::filesystem::create_directory("folder");
+    try {
+        core::TextFileReader file(GetParam().Path);
+        file.ReadLine();
+        FAIL() << "no error";
+    } catch (const core::QuizError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFile, OpenErrors,
+                         ::testing::Values(OpenCase{"Missing", "missing.txt", "File not found"},
+                                           OpenCase{"UnderAFile", "plain.txt/base.txt", "Invalid filename"},
+                                           OpenCase{"NameTooLong", std::string(300, 'n'), "Invalid filename"},
+                                           OpenCase{"Folder", "folder", "I/O error 21"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
