@@ -24,12 +24,9 @@ void TForm7::FormActivate() {
     Label1->SetText(forms::FromBase(CorrectAnswer));
 }
 
+// Closing the notice only hides it, as Esc and the close box do through the dialog's own reject().
 void TForm7::Button1Click() {
-    close();
-}
-
-void TForm7::reject() {
-    Button1Click();
+    hide();
 }
 
 } // namespace quiz

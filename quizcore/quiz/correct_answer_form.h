@@ -23,10 +23,6 @@ public:
     void FormActivate() override;
     void Button1Click();
 
-protected:
-    // Esc presses "Ok" as well.
-    void reject() override;
-
 private:
     const std::string& CorrectAnswer;
 };

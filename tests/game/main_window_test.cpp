@@ -1,0 +1,170 @@
+#include "forms/colors.h"
+#include "forms/picture.h"
+#include "game_fixture.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::GameTest;
+
+class MainWindow : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Start();
+    }
+    QWidget* Control(const char* name) { return Form1().findChild<QWidget*>(QString::fromLatin1(name)); }
+};
+
+struct Place {
+    const char* Name;
+    QRect Geometry;
+};
+
+TEST_F(MainWindow, FixedControlsStandAtTheirDesignedPlaces) {
+    const Place places[] = {
+        {"Bevel4", {160, 16, 329, 57}},   {"Label29", {32, 291, 625, 62}},  {"Button1", {32, 352, 297, 49}},
+        {"Button3", {336, 352, 297, 49}}, {"Button4", {336, 408, 297, 49}}, {"Button2", {32, 408, 297, 49}},
+        {"Button6", {328, 40, 75, 25}},   {"Button7", {408, 40, 75, 25}},   {"Button8", {168, 40, 75, 25}},
+        {"Button5", {248, 40, 75, 25}},
+    };
+    for (const Place& place : places) {
+        QWidget* control = Control(place.Name);
+        ASSERT_NE(control, nullptr) << place.Name;
+        EXPECT_EQ(control->geometry(), place.Geometry) << place.Name;
+    }
+    EXPECT_EQ(Form1().Client->size(), QSize(666, 466));
+    EXPECT_EQ(Form1().Image1->geometry(), QRect(0, 0, 666, 466));
+    EXPECT_EQ(Form1().windowTitle(), "Лумерка");
+}
+
+TEST_F(MainWindow, LabelsKeepTheirDesignedEdgesFontsAndColours) {
+    struct LabelCase {
+        const char* Name;
+        int Left;
+        int Top;
+        int PixelHeight;
+        bool Bold;
+        QColor Color;
+    };
+    const LabelCase labels[] = {
+        {"Label3", 496, 275, 11, true, forms::clAqua},   {"Label2", 552, 275, 11, true, forms::clAqua},
+        {"Label4", 568, 275, 11, true, forms::clAqua},   {"Label5", 603, 256, 11, true, forms::clLime},
+        {"Label6", 184, 24, 11, false, forms::clMaroon}, {"Label7", 32, 272, 16, true, forms::clAqua},
+        {"Label8", 536, 24, 13, true, forms::clGreen},
+    };
+    for (const LabelCase& c : labels) {
+        auto* label = Form1().findChild<forms::Label*>(QString::fromLatin1(c.Name));
+        ASSERT_NE(label, nullptr) << c.Name;
+        EXPECT_EQ(label->pos(), QPoint(c.Left, c.Top)) << c.Name;
+        EXPECT_EQ(label->font().pixelSize(), c.PixelHeight) << c.Name;
+        EXPECT_EQ(label->font().bold(), c.Bold) << c.Name;
+        EXPECT_EQ(label->FontColor(), c.Color) << c.Name;
+        EXPECT_FALSE(label->autoFillBackground()) << c.Name;
+    }
+    EXPECT_EQ(Form1().Label6->text(), "можно использовать одну подсказку  только один раз");
+    EXPECT_EQ(QFontInfo(Form1().Label29->font()).family(), "Liberation Sans");
+}
+
+TEST_F(MainWindow, LadderRungsEndOnOneRightEdgeOverButtonFace) {
+    for (int level = 1; level <= 15; ++level) {
+        forms::Label* rung = Form1().Rung(level);
+        EXPECT_EQ(rung->objectName().toStdString(), "Label" + std::to_string(level == 15 ? 1 : level + 14));
+        EXPECT_EQ(rung->text().toStdString(), std::to_string(level));
+        EXPECT_EQ(rung->geometry().right() + 1, 630) << "rung " << level;
+        EXPECT_EQ(rung->y(), 256 - 16 * (level - 1)) << "rung " << level;
+        EXPECT_TRUE(rung->autoFillBackground());
+        EXPECT_EQ(rung->FontColor(), forms::clSkyBlue);
+    }
+    EXPECT_EQ(Form1().Rung(0), nullptr);
+    EXPECT_EQ(Form1().Rung(16), nullptr);
+}
+
+TEST_F(MainWindow, MenuHoldsTheTwoCommands) {
+    const QList<QAction*> actions = Form1().menuBar()->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), "Новая игра");
+    EXPECT_EQ(actions[1]->text(), "?");
+    EXPECT_EQ(actions[0]->menu(), nullptr);
+}
+
+TEST_F(MainWindow, TabOrderRunsClockwiseOverTheAnswersThenOverTheHints) {
+    const char* order[] = {"Button1", "Button3", "Button4", "Button2",
+                           "Button6", "Button7", "Button8", "Button5"};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QWidget* next = Control(order[i])->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next->objectName().toStdString(), order[i + 1]);
+    }
+}
+
+TEST_F(MainWindow, PictureFollowsTheClientAreaAndControlsKeepTheirPlaces) {
+    Form1().resize(1000, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(Form1().Image1->geometry(), Form1().Client->rect());
+    EXPECT_GT(Form1().Client->width(), 666);
+    EXPECT_EQ(Form1().Button4->geometry(), QRect(336, 408, 297, 49));
+    EXPECT_EQ(Form1().Rung(15)->geometry().right() + 1, 630);
+}
+
+double MeanBrightness(const QImage& image, const QRect& area) {
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return sum / (area.width() * area.height());
+}
+
+QImage DecodeAsset(const char* name) {
+    QFile file(QStringLiteral(LUMERKA_SOURCE_DIR "/assets/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? forms::DecodeJpeg(file.readAll()) : QImage();
+}
+
+TEST_F(MainWindow, BackgroundIsThePhotographWithTheDarkenedBand) {
+    const QImage& picture = Form1().Image1->Picture();
+    ASSERT_EQ(picture.size(), QSize(1280, 1024));
+    const QImage plain = DecodeAsset("trainer-background.jpg");
+    ASSERT_EQ(plain.size(), QSize(1280, 1024));
+    const QRect band(40, 610, 1200, 140);
+    const QRect above(40, 400, 1200, 140);
+    EXPECT_NEAR(MeanBrightness(picture, band) / MeanBrightness(plain, band), 0.63, 0.02);
+    EXPECT_NEAR(MeanBrightness(picture, above) / MeanBrightness(plain, above), 1.0, 0.01);
+}
+
+TEST(DecodeJpeg, GivesANullImageForBytesThatAreNoJpeg) {
+    EXPECT_TRUE(forms::DecodeJpeg(QByteArray("not a picture")).isNull());
+    QByteArray cut = QByteArray::fromRawData("\xFF\xD8\xFF\xE0", 4);
+    EXPECT_TRUE(forms::DecodeJpeg(cut).isNull());
+}
+
+TEST_F(MainWindow, CorrectAnswerNoticeClosesByOkEnterAndEsc) {
+    quiz::TForm7& notice = *Program->Form7;
+    EXPECT_EQ(notice.windowTitle(), "Правильный ответ:");
+    EXPECT_TRUE(notice.Button1->isDefault());
+    for (int key : {0, int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        forms::ShowForm(notice);
+        ASSERT_TRUE(notice.isVisible());
+        if (key == 0)
+            QTest::mouseClick(notice.Button1, Qt::LeftButton);
+        else
+            QTest::keyClick(&notice, static_cast<Qt::Key>(key));
+        EXPECT_FALSE(notice.isVisible()) << "key " << key;
+    }
+}
+
+TEST_F(MainWindow, LongCorrectAnswerIsCutAndTheNoticeKeepsItsSize) {
+    Form1().CorrectAnswer = std::string(200, 'W');
+    quiz::TForm7& notice = *Program->Form7;
+    const QSize size = notice.size();
+    forms::ShowForm(notice);
+    EXPECT_GT(notice.Label1->geometry().right(), notice.width());
+    EXPECT_EQ(notice.size(), size);
+}
+
+} // namespace
