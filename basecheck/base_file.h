@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace basecheck {
+
+constexpr std::size_t LinesPerRecord = 6;
+
+// Where each text stands in a record.
+constexpr std::size_t QuestionLine = 0;
+constexpr std::size_t CorrectAnswerLine = 1;
+constexpr std::size_t LevelLine = 5;
+
+// One record of a base: its lines as the programs read them, numbered from 1 as an editor numbers them.
+struct BaseRecord {
+    int FirstLine = 0;
+    // Six lines; fewer only for a record that the file ends inside.
+    std::vector<std::string> Lines;
+
+    bool IsWhole() const { return Lines.size() == LinesPerRecord; }
+    int LineNumber(std::size_t index) const { return FirstLine + static_cast<int>(index); }
+};
+
+struct BaseFile {
+    std::vector<BaseRecord> Records;
+    // The text is UTF-8 with letters beyond ASCII rather than Windows-1251.
+    bool Utf8 = false;
+    // The line of a byte 26 that ends the base early while more text follows it; 0 when there is none.
+    int IgnoredTextLine = 0;
+};
+
+// Reads a base by the programs' line rules, records as the programs count them. Throws core::QuizError
+// with the system's message when the file cannot be read.
+BaseFile ReadBaseFile(const std::string& path);
+
+// What a line of a record holds, as the report names it: "вопрос", "правильный ответ", ...
+std::string RoleOfLine(std::size_t index);
+
+} // namespace basecheck

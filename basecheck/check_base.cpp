@@ -1,0 +1,32 @@
+#include "check_base.h"
+
+#include "base_report.h"
+#include "format_rules.h"
+#include "width_rules.h"
+
+#include "core/quiz_error.h"
+
+namespace basecheck {
+
+ExitStatus CheckBase(const std::string& path, std::ostream& out, std::ostream& err) {
+    BaseFile base;
+    try {
+        base = ReadBaseFile(path);
+    } catch (const core::QuizError& error) {
+        err << "basecheck: не удалось прочитать " << path << ": " << error.what() << '\n';
+        return Unreadable;
+    }
+    // Read as Windows-1251, a UTF-8 file would give nothing but false findings.
+    if (base.Utf8) {
+        WriteUtf8Report(out, path);
+        return ProblemsFound;
+    }
+    std::vector<Problem> problems = CheckFormat(base);
+    const std::vector<Problem> widths = CheckWidths(base, TextFit());
+    problems.insert(problems.end(), widths.begin(), widths.end());
+    const bool clean = problems.empty();
+    WriteReport(out, path, CountLevels(base), std::move(problems));
+    return clean ? NoProblem : ProblemsFound;
+}
+
+} // namespace basecheck

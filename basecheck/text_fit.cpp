@@ -1,0 +1,75 @@
+#include "text_fit.h"
+
+#include "forms/fonts.h"
+#include "forms/form.h"
+#include "forms/texts.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+
+namespace basecheck {
+
+namespace {
+
+constexpr int AnswerButtonWidth = 297;
+
+constexpr int QuestionWidth = 625;
+constexpr int QuestionHeight = 62;
+constexpr int QuestionLines = 3;
+// QLabel measures a wrapped text in a box this tall.
+constexpr int QuestionLayoutHeight = 2000;
+
+constexpr int CorrectAnswerNoticeWidth = 303;
+constexpr int CorrectAnswerLeft = 8;
+constexpr int HintNoticeWidth = 389;
+constexpr int HintAnswerLeft = 24;
+
+// Captions escape "&" so that it shows; the button measures the escaped caption with its mnemonic rules.
+int CaptionWidth(const QFont& font, const QString& caption) {
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, caption).width();
+}
+
+// The caption's share of the button: what its size hint adds around the text is the style's frame and
+// margin. A long probe keeps the style's minimum button width out of the sum.
+int UsableButtonWidth(const QFont& font) {
+    QPushButton probe(QString(40, QChar(u'Ж')));
+    probe.setFont(font);
+    const int margins = probe.sizeHint().width() - CaptionWidth(font, probe.text());
+    return AnswerButtonWidth - margins;
+}
+
+// The notices' labels take the width of their text and are cut at the client area's right edge.
+Room OnNoticeLine(const QFont& font, const std::string& text, int windowWidth, int left) {
+    return {QFontMetrics(font).horizontalAdvance(forms::FromBase(text)),
+            windowWidth - forms::FrameWidth - left};
+}
+
+} // namespace
+
+TextFit::TextFit()
+    : ButtonFont(forms::SansSerif(11, true)), QuestionFont(forms::SansSerif(13, true)),
+      NoticeFont(forms::SansSerif(11)), ButtonTextWidth(UsableButtonWidth(ButtonFont)) {}
+
+Room TextFit::AnswerOnButton(const std::string& answer) const {
+    return {CaptionWidth(ButtonFont, forms::ButtonCaption(answer)), ButtonTextWidth};
+}
+
+QuestionRoom TextFit::QuestionOnLabel(const std::string& question) const {
+    // The same layout as a word-wrapped plain-text QLabel: top-left, tabs expanded, broken at blanks.
+    const QFontMetrics metrics(QuestionFont);
+    const QRect box = metrics.boundingRect(
+        0, 0, QuestionWidth, QuestionLayoutHeight,
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs, forms::FromBase(question));
+    const int lines = (box.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+    return {{lines, QuestionLines}, {box.width(), QuestionWidth}, {box.height(), QuestionHeight}};
+}
+
+Room TextFit::CorrectAnswerOnNotice(const std::string& answer) const {
+    return OnNoticeLine(NoticeFont, answer, CorrectAnswerNoticeWidth, CorrectAnswerLeft);
+}
+
+Room TextFit::AnswerOnHintNotice(const std::string& answer) const {
+    return OnNoticeLine(NoticeFont, answer, HintNoticeWidth, HintAnswerLeft);
+}
+
+} // namespace basecheck

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base_file.h"
+#include "base_problem.h"
+#include "text_fit.h"
+
+#include <vector>
+
+namespace basecheck {
+
+// Every text of the whole records that would be cut off, or wrap past three lines, where it is shown.
+std::vector<Problem> CheckWidths(const BaseFile& base, const TextFit& fit);
+
+} // namespace basecheck
