@@ -1,0 +1,123 @@
+#include "text_fit.h"
+
+#include "core/random_source.h"
+#include "forms/colors.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/texts.h"
+#include "quiz/correct_answer_form.h"
+#include "quiz/quiz_main_window.h"
+
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The question label and the answer buttons exactly as both programs' main windows make them.
+class MainWindowControls : public quiz::QuizMainWindow {
+public:
+    MainWindowControls() : QuizMainWindow(std::make_unique<core::MersenneRandomSource>()) {
+        CreateQuestionLabel();
+        CreateAnswerButtons();
+    }
+};
+
+// Texts one step longer each, from a few characters to far past every window.
+std::vector<std::string> GrowingTexts(const std::string& step, int steps) {
+    std::vector<std::string> texts;
+    std::string text;
+    for (int i = 0; i < steps; ++i) {
+        text += step;
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// Windows-1251 "слово " and "Ж".
+const std::string Word = "\xF1\xEB\xEE\xE2\xEE ";
+const std::string WideLetter = "\xC6";
+
+TEST(TextFitTest, QuestionLinesAreTheLinesOfTheRealQuestionLabel) {
+    const basecheck::TextFit fit;
+    MainWindowControls window;
+    const int lineHeight = QFontMetrics(window.Label29->font()).lineSpacing();
+    int fitting = 0;
+    for (const std::string& question : GrowingTexts(Word, 70)) {
+        window.Label29->setText(forms::FromBase(question));
+        const int labelLines = window.Label29->heightForWidth(window.Label29->width()) / lineHeight;
+        const basecheck::QuestionRoom room = fit.QuestionOnLabel(question);
+        EXPECT_EQ(room.Lines.Used, labelLines) << question.size();
+        EXPECT_EQ(room.Fits(), labelLines <= 3) << question.size();
+        fitting += room.Fits();
+    }
+    EXPECT_GT(fitting, 0);
+    EXPECT_LT(fitting, 70);
+}
+
+// A word with no break in it runs past the label's right edge however few lines it takes.
+TEST(TextFitTest, AWordWiderThanTheQuestionLabelDoesNotFit) {
+    const basecheck::TextFit fit;
+    std::string word;
+    for (int i = 0; i < 60; ++i)
+        word += WideLetter;
+    const basecheck::QuestionRoom room = fit.QuestionOnLabel(word + " " + word);
+    EXPECT_TRUE(room.Lines.Fits());
+    EXPECT_FALSE(room.Width.Fits());
+    EXPECT_FALSE(room.Fits());
+}
+
+// The button's size hint is its caption plus the style's frame and margins: a caption fits while that
+// sum stays within the button. "&" is doubled in a caption, so it must count once.
+TEST(TextFitTest, AnswerFitsExactlyWhileTheRealButtonNeedsNoMoreThanItsWidth) {
+    const basecheck::TextFit fit;
+    MainWindowControls window;
+    for (const std::string& step : {WideLetter, std::string("&"), std::string("i")}) {
+        int fitting = 0;
+        const std::vector<std::string> answers = GrowingTexts(step, 120);
+        for (const std::string& answer : answers) {
+            window.Button1->setText(forms::ButtonCaption(answer));
+            const bool buttonFits = window.Button1->sizeHint().width() <= window.Button1->width();
+            EXPECT_EQ(fit.AnswerOnButton(answer).Fits(), buttonFits) << step << " x " << answer.size();
+            fitting += buttonFits;
+        }
+        EXPECT_GT(fitting, 0) << step;
+        EXPECT_LT(fitting, 120) << step;
+    }
+}
+
+TEST(TextFitTest, CorrectAnswerFitsExactlyWhileTheRealNoticeShowsItWhole) {
+    const basecheck::TextFit fit;
+    std::string correctAnswer;
+    quiz::TForm7 notice(correctAnswer);
+    int fitting = 0;
+    for (const std::string& answer : GrowingTexts(WideLetter, 60)) {
+        correctAnswer = answer;
+        notice.FormActivate();
+        const bool shownWhole = notice.Label1->geometry().right() < notice.width();
+        EXPECT_EQ(fit.CorrectAnswerOnNotice(answer).Fits(), shownWhole) << answer.size();
+        fitting += shownWhole;
+    }
+    EXPECT_GT(fitting, 0);
+    EXPECT_LT(fitting, 60);
+}
+
+// The 75% notice as its window is laid out: a label of the window's font at left 24 in a window of
+// outer width 389.
+TEST(TextFitTest, AnswerFitsExactlyWhileALabelOfTheHintNoticeShowsItWhole) {
+    const basecheck::TextFit fit;
+    QWidget notice;
+    forms::MakeSecondaryWindow(notice, "TForm4", QStringLiteral("75%"), 374, 295, 389, 125);
+    forms::Label label(&notice, "Label2", 24, 40, 0, QString(), {notice.font(), forms::clTeal});
+    int fitting = 0;
+    for (const std::string& answer : GrowingTexts(WideLetter, 60)) {
+        label.SetText(forms::FromBase(answer));
+        const bool shownWhole = label.geometry().right() < notice.width();
+        EXPECT_EQ(fit.AnswerOnHintNotice(answer).Fits(), shownWhole) << answer.size();
+        fitting += shownWhole;
+    }
+    EXPECT_GT(fitting, 0);
+    EXPECT_LT(fitting, 60);
+}
+
+} // namespace
