@@ -14,6 +14,8 @@ LogBox::LogBox(QWidget* parent, const char* name, int left, int top, int width, 
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to the next control, as everywhere else in the window, instead of typing a tab.
+    setTabChangesFocus(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, forms::clWindow);
     colours.setColor(QPalette::Text, forms::clBlack);

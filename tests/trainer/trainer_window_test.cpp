@@ -141,8 +141,8 @@ TEST_F(TrainerWindow, ControlsArePaintedInTheirCreationOrder) {
     EXPECT_EQ(order, expected);
 }
 
-// Tab runs over the answer buttons clockwise from the top left, then to the log box; nothing else takes
-// the focus.
+// Tab runs over the answer buttons clockwise from the top left, then to the log box and from there back
+// to the first button; nothing else takes the focus.
 TEST_F(TrainerWindow, TabOrderRunsClockwiseThenToTheLog) {
     Start();
     QStringList order;
@@ -154,6 +154,11 @@ TEST_F(TrainerWindow, TabOrderRunsClockwiseThenToTheLog) {
     } while (widget != Form1().Button1);
 
     EXPECT_EQ(order, (QStringList{"Button1", "Button3", "Button4", "Button2", "Memo1"}));
+
+    Form1().Memo1->setFocus();
+    QTest::keyClick(Form1().Memo1, Qt::Key_Tab);
+    EXPECT_EQ(Form1().focusWidget(), Form1().Button1);
+    EXPECT_EQ(LogText(), "");
 }
 
 // An opaque rung stands on a button-face box; the counters and the question are drawn over the picture.
