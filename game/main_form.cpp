@@ -7,6 +7,8 @@
 #include "forms/guard.h"
 #include "forms/texts.h"
 #include "game_program.h"
+#include "hint_notice_form.h"
+#include "hint_slots.h"
 #include "loss_notice_form.h"
 #include "quiz/correct_answer_form.h"
 #include "statistics_form.h"
@@ -19,6 +21,8 @@ namespace game {
 namespace {
 constexpr int WonLevel = 16;
 const QString FullTime = QStringLiteral("60");
+// How often a 75% hint names the correct answer.
+constexpr double ChanceOfNamingTheCorrectAnswer = 0.75;
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<core::RandomSource> random, GameProgram& program)
@@ -90,6 +94,10 @@ void TForm1::ConnectHandlers() {
     forms::ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     forms::ConnectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     forms::ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    forms::ConnectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    forms::ConnectGuarded(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    forms::ConnectGuarded(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    forms::ConnectGuarded(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     forms::ConnectGuarded(N1, &QAction::triggered, this, [this] { N1Click(); });
     forms::ConnectGuarded(N3, &QAction::triggered, this, [this] { N3Click(); });
 }
@@ -119,6 +127,46 @@ void TForm1::AcceptAnswer() {
         return;
     MarkRung(Level);
     ++Level;
+    if (Level == WonLevel) {
+        forms::ShowForm(*Program.Form3);
+        Finished = true;
+        return;
+    }
+    ShowQuestion();
+}
+
+void TForm1::Button8Click() {
+    if (Finished)
+        return;
+    Button8->setEnabled(false);
+    const HintSlots kept = PickHintSlots(Answers, CorrectAnswer, Random());
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (slot != kept.CorrectSlot && slot != kept.WrongSlot)
+            AnswerButton(slot)->setEnabled(false);
+    }
+}
+
+void TForm1::SeventyFivePercentClick(QPushButton& hint) {
+    if (Finished)
+        return;
+    EnableAnswerButtons();
+    hint.setEnabled(false);
+    const HintSlots picked = PickHintSlots(Answers, CorrectAnswer, Random());
+    const int named =
+        Random().NextDouble() < ChanceOfNamingTheCorrectAnswer ? picked.CorrectSlot : picked.WrongSlot;
+    Program.Form4->Label2->SetText(forms::FromBase(Answers[static_cast<std::size_t>(named - 1)]));
+    forms::ShowForm(*Program.Form4);
+}
+
+void TForm1::Button7Click() {
+    if (Finished)
+        return;
+    EnableAnswerButtons();
+    Button7->setEnabled(false);
+    MarkRung(Level);
+    ++Level;
+    // The next question is not loaded yet, so the notice names the answer of the one just passed.
+    forms::ShowForm(*Program.Form7);
     if (Level == WonLevel) {
         forms::ShowForm(*Program.Form3);
         Finished = true;

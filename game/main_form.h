@@ -2,6 +2,7 @@
 
 #include "forms/label.h"
 #include "quiz/quiz_main_window.h"
+#include "results_record.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,6 +21,8 @@ public:
 
     // The game is over, lost or won: answers, hints and ticks do nothing until a new game.
     bool Finished = false;
+    // The results record, read from stat.txt when first needed and kept for the whole run.
+    ResultCountTexts ResultCounts;
 
     QFrame* Bevel4 = nullptr;
     forms::Label* Label2 = nullptr;
@@ -41,6 +44,10 @@ public:
     void Button3Click() { AnswerClick(3); }
     void Button4Click() { AnswerClick(4); }
     void AcceptAnswer();
+    void Button5Click() { SeventyFivePercentClick(*Button5); }
+    void Button6Click() { SeventyFivePercentClick(*Button6); }
+    void Button7Click();
+    void Button8Click();
     void N1Click();
     void N3Click();
     void ShowQuestion();
@@ -48,6 +55,7 @@ public:
 
 private:
     void AnswerClick(int slot);
+    void SeventyFivePercentClick(QPushButton& hint);
     void CreateCountdownLabels();
     void CreateHintRow();
     void CreateMenu();
