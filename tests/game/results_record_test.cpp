@@ -238,6 +238,7 @@ TEST_F(ResultsRecord, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     game::RecordResult(Counts, 3);
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh, 3, "1")));
     fs::current_path(Directory);
+    fs::permissions("shared", fs::perms::owner_all);
 }
 
 } // namespace
