@@ -9,7 +9,12 @@ namespace core {
 // bytes, since it may quote file content, and is shown to the player as it stands.
 class QuizError : public std::runtime_error {
 public:
-    explicit QuizError(const std::string& message) : std::runtime_error(message) {}
+    explicit QuizError(const std::string& message) : std::runtime_error(message), Text(message) {}
+    // The whole message; what() would stop at a NUL byte quoted from a file.
+    const std::string& Message() const { return Text; }
+
+private:
+    std::string Text;
 };
 
 // The player-facing text for an operating-system error number.

@@ -1,5 +1,6 @@
 #include "forms/guard.h"
 
+#include "core/quiz_error.h"
 #include "forms/error_box.h"
 
 #include <exception>
@@ -9,6 +10,8 @@ namespace forms {
 void Guarded(const std::function<void()>& step) {
     try {
         step();
+    } catch (const core::QuizError& error) {
+        ShowErrorBox(error.Message());
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
     }

@@ -1,0 +1,64 @@
+#include "core/quiz_error.h"
+#include "error_box_log.h"
+#include "forms/error_box.h"
+#include "forms/guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterIt) {
+    const std::pair<std::string, QString> cases[] = {
+        {"File not found", "File not found."},
+        {"I/O error 21", "I/O error 21."},
+        {"'' is not a valid integer value", "'' is not a valid integer value."},
+        {"Ends with a stop.", "Ends with a stop."},
+        {"Ends with a dash -", "Ends with a dash -"},
+        {"'5 '", "'5 '"},
+        {"\xCE\xF8\xE8\xE1\xEA\xE0", QStringLiteral("Ошибка.")},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(forms::ErrorBoxText(message), shown) << message;
+}
+
+TEST(Guarded, ShowsTheWholeMessageOfAnEscapingError) {
+    testing_support::ErrorBoxTexts().clear();
+    static constexpr char message[] = "'7\0' is not a valid integer value";
+    forms::Guarded([] { throw core::QuizError(std::string(message, sizeof message - 1)); });
+    ASSERT_EQ(testing_support::ErrorBoxTexts().size(), 1);
+    static constexpr char16_t shown[] = u"'7\0' is not a valid integer value.";
+    EXPECT_EQ(testing_support::ErrorBoxTexts().front(), QString::fromUtf16(shown, std::size(shown) - 1));
+}
+
+TEST(ErrorBox, IsAModalCriticalBoxWithTheApplicationTitleAndOneButton) {
+    forms::SetErrorBoxRecorder({});
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        modal = box->isModal();
+        box->button(QMessageBox::Ok)->click();
+    });
+    forms::ShowErrorBox("File access denied");
+    testing_support::RecordErrorBoxes();
+    EXPECT_EQ(title, "Лумерка");
+    EXPECT_EQ(text, "File access denied.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_TRUE(modal);
+}
+
+} // namespace
