@@ -4,7 +4,16 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace forms {
+
+namespace {
+// The layout was designed with a face whose lines are a quarter taller than its character height
+// (13 pixels for 11, 16 for 13, 20 for 16); the bundled face has less leading, so opaque labels would
+// come out a pixel or more short.
+int DesignedLineHeight(const QFont& font) { return font.pixelSize() + font.pixelSize() / 4; }
+} // namespace
 
 Label::Label(QWidget* parent, const char* name, int left, int top, int designWidth, const QString& text,
              const Style& style)
@@ -27,7 +36,7 @@ void Label::SetText(const QString& text) {
     const QFontMetrics metrics(font());
     const int width = metrics.horizontalAdvance(text);
     const int left = Edge == KeptEdge::Left ? EdgeX : EdgeX - width;
-    setGeometry(left, y(), width, metrics.height());
+    setGeometry(left, y(), width, std::max(metrics.height(), DesignedLineHeight(font())));
 }
 
 void Label::SetFontColor(const QColor& color) {

@@ -62,6 +62,7 @@ TEST_F(MainWindow, LabelsKeepTheirDesignedEdgesFontsAndColours) {
         auto* label = Form1().findChild<forms::Label*>(QString::fromLatin1(c.Name));
         ASSERT_NE(label, nullptr) << c.Name;
         EXPECT_EQ(label->pos(), QPoint(c.Left, c.Top)) << c.Name;
+        EXPECT_EQ(label->height(), c.PixelHeight + c.PixelHeight / 4) << c.Name;
         EXPECT_EQ(label->font().pixelSize(), c.PixelHeight) << c.Name;
         EXPECT_EQ(label->font().bold(), c.Bold) << c.Name;
         EXPECT_EQ(label->FontColor(), c.Color) << c.Name;
@@ -77,6 +78,7 @@ TEST_F(MainWindow, LadderRungsEndOnOneRightEdgeOverButtonFace) {
         EXPECT_EQ(rung->objectName().toStdString(), "Label" + std::to_string(level == 15 ? 1 : level + 14));
         EXPECT_EQ(rung->text().toStdString(), std::to_string(level));
         EXPECT_EQ(rung->geometry().right() + 1, 630) << "rung " << level;
+        EXPECT_EQ(rung->height(), 13) << "rung " << level;
         EXPECT_EQ(rung->y(), 256 - 16 * (level - 1)) << "rung " << level;
         EXPECT_TRUE(rung->autoFillBackground());
         EXPECT_EQ(rung->FontColor(), forms::clSkyBlue);
