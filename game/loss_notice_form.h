@@ -1,26 +1,14 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/label.h"
-
-#include <QWidget>
+#include "result_notice.h"
 
 namespace game {
 
-class TForm1;
-
-// The loss notice: showing it counts the game as lost at the main window's Level.
-class TForm2 : public QWidget, public forms::Form {
+// The loss notice.
+class TForm2 : public ResultNotice {
     Q_OBJECT
 public:
     explicit TForm2(TForm1& main);
-
-    forms::Label* Label1 = nullptr;
-
-    void FormShow() override;
-
-private:
-    TForm1& Main;
 };
 
 } // namespace game

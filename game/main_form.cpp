@@ -90,10 +90,6 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::ConnectHandlers() {
-    forms::ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    forms::ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    forms::ConnectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    forms::ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     forms::ConnectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     forms::ConnectGuarded(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     forms::ConnectGuarded(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });

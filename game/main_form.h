@@ -39,10 +39,6 @@ public:
     QAction* N3 = nullptr;
 
     void FormCreate();
-    void Button1Click() { AnswerClick(1); }
-    void Button2Click() { AnswerClick(2); }
-    void Button3Click() { AnswerClick(3); }
-    void Button4Click() { AnswerClick(4); }
     void AcceptAnswer();
     void Button5Click() { SeventyFivePercentClick(*Button5); }
     void Button6Click() { SeventyFivePercentClick(*Button6); }
@@ -54,7 +50,7 @@ public:
     void Timer1Timer();
 
 private:
-    void AnswerClick(int slot);
+    void AnswerClick(int slot) override;
     void SeventyFivePercentClick(QPushButton& hint);
     void CreateCountdownLabels();
     void CreateHintRow();

@@ -1,26 +1,14 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/label.h"
-
-#include <QWidget>
+#include "result_notice.h"
 
 namespace game {
 
-class TForm1;
-
-// The win notice: showing it counts a won game (the main window's Level is 16 by then).
-class TForm3 : public QWidget, public forms::Form {
+// The win notice.
+class TForm3 : public ResultNotice {
     Q_OBJECT
 public:
     explicit TForm3(TForm1& main);
-
-    forms::Label* Label1 = nullptr;
-
-    void FormShow() override;
-
-private:
-    TForm1& Main;
 };
 
 } // namespace game

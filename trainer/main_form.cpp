@@ -40,7 +40,6 @@ TForm1::TForm1(std::unique_ptr<core::RandomSource> random, TrainerProgram& progr
     CreateAnswerButtons();
     Memo1 = new LogBox(Client, "Memo1", 8, 8, 521, 265);
     setTabOrder(Button2, Memo1);
-    ConnectHandlers();
 }
 
 void TForm1::CreateCounters() {
@@ -54,13 +53,6 @@ void TForm1::CreateCounters() {
                               {windowFont, forms::clBlack, right});
     Label5 = new forms::Label(Client, "Label5", 582, 144, 6, QStringLiteral("0"),
                               {windowFont, forms::clMaroon, right});
-}
-
-void TForm1::ConnectHandlers() {
-    forms::ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    forms::ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    forms::ConnectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    forms::ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 }
 
 void TForm1::FormCreate() {

@@ -30,18 +30,13 @@ public:
     LogBox* Memo1 = nullptr;
 
     void FormCreate();
-    void Button1Click() { AnswerClick(1); }
-    void Button2Click() { AnswerClick(2); }
-    void Button3Click() { AnswerClick(3); }
-    void Button4Click() { AnswerClick(4); }
     void AcceptAnswer();
     void RestartCycle();
     void ShowQuestion() { ShowQuestionDisplay(); }
 
 private:
-    void AnswerClick(int slot);
+    void AnswerClick(int slot) override;
     void CreateCounters();
-    void ConnectHandlers();
 
     TrainerProgram& Program;
 };

@@ -2,6 +2,7 @@
 
 #include "forms/colors.h"
 #include "forms/fonts.h"
+#include "forms/guard.h"
 #include "forms/texts.h"
 
 namespace quiz {
@@ -131,6 +132,10 @@ void QuizMainWindow::CreateAnswerButtons() {
     setTabOrder(Button1, Button3);
     setTabOrder(Button3, Button4);
     setTabOrder(Button4, Button2);
+    forms::ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    forms::ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    forms::ConnectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    forms::ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 }
 
 } // namespace quiz

@@ -53,6 +53,10 @@ public:
     // The display steps: the question of Level, its answers in a new random order, CorrectAnswer.
     void ShowQuestionDisplay();
     bool IsRightAnswer(int slot) const;
+    void Button1Click() { AnswerClick(1); }
+    void Button2Click() { AnswerClick(2); }
+    void Button3Click() { AnswerClick(3); }
+    void Button4Click() { AnswerClick(4); }
     void EnableAnswerButtons();
     void MarkRung(int level);
     // All rungs back to sky blue, then the window repainted before returning.
@@ -64,8 +68,10 @@ protected:
     void CreateRungOfLevel15();
     void CreateQuestionLabel();
     void CreateHeadings();
-    // Button1, Button3, Button4, Button2: clockwise from the top left, which is also the tab order.
+    // Button1, Button3, Button4, Button2: clockwise from the top left, which is also the tab order;
+    // a click on button i answers slot i.
     void CreateAnswerButtons();
+    virtual void AnswerClick(int slot) = 0;
 
 private:
     std::unique_ptr<core::RandomSource> RandomGenerator;

@@ -21,6 +21,9 @@ public:
         CreateQuestionLabel();
         CreateAnswerButtons();
     }
+
+private:
+    void AnswerClick(int) override {}
 };
 
 // Texts one step longer each, from a few characters to far past every window.
