@@ -23,8 +23,9 @@ void AppendWithoutCarriageReturns(std::string& line, const char* begin, const ch
 } // namespace
 
 TextFileReader::TextFileReader(const std::string& path) : Buffer(BufferSize) {
+    // Without O_NONBLOCK a named pipe in the file's place would hold the program until a writer came.
     do {
-        Descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        Descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (Descriptor < 0 && errno == EINTR);
     if (Descriptor < 0)
         ThrowFileError(errno);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -56,6 +57,12 @@ TEST_F(InTempDirectory, OffsetsReturnToALineStart) {
     file.SeekToLineStart(second);
     EXPECT_EQ(file.ReadLine(), "two");
     EXPECT_EQ(file.PeekByte(), 't');
+}
+
+TEST_F(InTempDirectory, NamedPipeWithoutWriterReadsAsEmpty) {
+    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
+    core::TextFileReader file("pipe.txt");
+    EXPECT_EQ(file.PeekByte(), -1);
 }
 
 struct OpenCase {
