@@ -3,6 +3,9 @@
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/texts.h"
+#include "hint_notice_form.h"
+#include "quiz/correct_answer_form.h"
+#include "quiz/quiz_main_window.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -11,18 +14,11 @@ namespace basecheck {
 
 namespace {
 
-constexpr int AnswerButtonWidth = 297;
+using quiz::QuizMainWindow;
 
-constexpr int QuestionWidth = 625;
-constexpr int QuestionHeight = 62;
 constexpr int QuestionLines = 3;
 // QLabel measures a wrapped text in a box this tall.
 constexpr int QuestionLayoutHeight = 2000;
-
-constexpr int CorrectAnswerNoticeWidth = 303;
-constexpr int CorrectAnswerLeft = 8;
-constexpr int HintNoticeWidth = 389;
-constexpr int HintAnswerLeft = 24;
 
 // Captions escape "&" so that it shows; the button measures the escaped caption with its mnemonic rules.
 int CaptionWidth(const QFont& font, const QString& caption) {
@@ -35,7 +31,7 @@ int UsableButtonWidth(const QFont& font) {
     QPushButton probe(QString(40, QChar(u'Ж')));
     probe.setFont(font);
     const int margins = probe.sizeHint().width() - CaptionWidth(font, probe.text());
-    return AnswerButtonWidth - margins;
+    return QuizMainWindow::AnswerButtonWidth - margins;
 }
 
 // The notices' labels take the width of their text and are cut at the client area's right edge.
@@ -58,18 +54,20 @@ QuestionRoom TextFit::QuestionOnLabel(const std::string& question) const {
     // The same layout as a word-wrapped plain-text QLabel: top-left, tabs expanded, broken at blanks.
     const QFontMetrics metrics(QuestionFont);
     const QRect box = metrics.boundingRect(
-        0, 0, QuestionWidth, QuestionLayoutHeight,
+        0, 0, QuizMainWindow::QuestionWidth, QuestionLayoutHeight,
         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs, forms::FromBase(question));
     const int lines = (box.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
-    return {{lines, QuestionLines}, {box.width(), QuestionWidth}, {box.height(), QuestionHeight}};
+    return {{lines, QuestionLines},
+            {box.width(), QuizMainWindow::QuestionWidth},
+            {box.height(), QuizMainWindow::QuestionHeight}};
 }
 
 Room TextFit::CorrectAnswerOnNotice(const std::string& answer) const {
-    return OnNoticeLine(NoticeFont, answer, CorrectAnswerNoticeWidth, CorrectAnswerLeft);
+    return OnNoticeLine(NoticeFont, answer, quiz::TForm7::OuterWidth, quiz::TForm7::AnswerLeft);
 }
 
 Room TextFit::AnswerOnHintNotice(const std::string& answer) const {
-    return OnNoticeLine(NoticeFont, answer, HintNoticeWidth, HintAnswerLeft);
+    return OnNoticeLine(NoticeFont, answer, game::TForm4::OuterWidth, game::TForm4::AnswerLeft);
 }
 
 } // namespace basecheck

@@ -13,6 +13,10 @@ class TForm4 : public QWidget, public forms::Form {
 public:
     TForm4();
 
+    // The designed outer width and the left edge of the named answer, which is cut at the right edge.
+    static constexpr int OuterWidth = 389;
+    static constexpr int AnswerLeft = 24;
+
     forms::Label* Label1 = nullptr;
     forms::Label* Label2 = nullptr;
     forms::Label* Label3 = nullptr;

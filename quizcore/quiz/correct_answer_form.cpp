@@ -8,9 +8,10 @@
 namespace quiz {
 
 TForm7::TForm7(const std::string& correctAnswer) : CorrectAnswer(correctAnswer) {
-    forms::MakeSecondaryWindow(*this, "TForm7", QStringLiteral("Правильный ответ:"), 358, 436, 303, 124);
+    forms::MakeSecondaryWindow(*this, "TForm7", QStringLiteral("Правильный ответ:"), 358, 436, OuterWidth,
+                               124);
 
-    Label1 = new forms::Label(this, "Label1", 8, 16, 0, QStringLiteral("Label1"),
+    Label1 = new forms::Label(this, "Label1", AnswerLeft, 16, 0, QStringLiteral("Label1"),
                               {forms::SansSerif(11), forms::clWindowText});
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -17,6 +17,10 @@ class TForm7 : public QDialog, public forms::Form {
 public:
     explicit TForm7(const std::string& correctAnswer);
 
+    // The designed outer width and the left edge of the answer's line, which is cut at the right edge.
+    static constexpr int OuterWidth = 303;
+    static constexpr int AnswerLeft = 8;
+
     forms::Label* Label1 = nullptr;
     QPushButton* Button1 = nullptr;
 

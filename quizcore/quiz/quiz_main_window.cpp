@@ -107,7 +107,7 @@ void QuizMainWindow::CreateQuestionLabel() {
     QPalette colours = Label29->palette();
     colours.setColor(QPalette::WindowText, forms::clAqua);
     Label29->setPalette(colours);
-    Label29->setGeometry(32, 291, 625, 62);
+    Label29->setGeometry(32, 291, QuestionWidth, QuestionHeight);
 }
 
 void QuizMainWindow::CreateHeadings() {
@@ -122,7 +122,7 @@ void QuizMainWindow::CreateAnswerButtons() {
         auto* button = new QPushButton(QString::fromLatin1(caption), Client);
         button->setObjectName(QString::fromLatin1(name));
         button->setFont(forms::SansSerif(11, true));
-        button->setGeometry(left, top, 297, 49);
+        button->setGeometry(left, top, AnswerButtonWidth, AnswerButtonHeight);
         return button;
     };
     Button1 = create("Button1", 32, 352, "1");

@@ -24,6 +24,12 @@ class QuizMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 666;
+    // The question's box and the answer buttons, the same in both programs; the base checker measures
+    // texts against them.
+    static constexpr int QuestionWidth = 625;
+    static constexpr int QuestionHeight = 62;
+    static constexpr int AnswerButtonWidth = 297;
+    static constexpr int AnswerButtonHeight = 49;
 
     explicit QuizMainWindow(std::unique_ptr<core::RandomSource> random);
 

@@ -1,10 +1,9 @@
 #include "text_fit.h"
 
 #include "core/random_source.h"
-#include "forms/colors.h"
-#include "forms/form.h"
 #include "forms/label.h"
 #include "forms/texts.h"
+#include "hint_notice_form.h"
 #include "quiz/correct_answer_form.h"
 #include "quiz/quiz_main_window.h"
 
@@ -105,13 +104,11 @@ TEST(TextFitTest, CorrectAnswerFitsExactlyWhileTheRealNoticeShowsItWhole) {
     EXPECT_LT(fitting, 60);
 }
 
-// The 75% notice as its window is laid out: a label of the window's font at left 24 in a window of
-// outer width 389.
-TEST(TextFitTest, AnswerFitsExactlyWhileALabelOfTheHintNoticeShowsItWhole) {
+// The real 75% notice, whose named answer is cut at the window's right edge.
+TEST(TextFitTest, AnswerFitsExactlyWhileTheHintNoticeShowsItWhole) {
     const basecheck::TextFit fit;
-    QWidget notice;
-    forms::MakeSecondaryWindow(notice, "TForm4", QStringLiteral("75%"), 374, 295, 389, 125);
-    forms::Label label(&notice, "Label2", 24, 40, 0, QString(), {notice.font(), forms::clTeal});
+    game::TForm4 notice;
+    forms::Label& label = *notice.Label2;
     int fitting = 0;
     for (const std::string& answer : GrowingTexts(WideLetter, 60)) {
         label.SetText(forms::FromBase(answer));
