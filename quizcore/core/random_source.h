@@ -23,7 +23,6 @@ public:
     void Randomize() override;
     std::int32_t NextInt(std::int32_t count) override;
     double NextDouble() override;
-    void Seed(std::uint32_t seed) { Engine.seed(seed); }
 
 private:
     std::mt19937 Engine;
