@@ -3,8 +3,8 @@
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/texts.h"
-#include "hint_notice_form.h"
-#include "quiz/correct_answer_form.h"
+#include "hint_notice.h"
+#include "quiz/correct_answer_notice.h"
 #include "quiz/quiz_main_window.h"
 
 #include <QFontMetrics>
@@ -63,11 +63,12 @@ QuestionRoom TextFit::QuestionOnLabel(const std::string& question) const {
 }
 
 Room TextFit::CorrectAnswerOnNotice(const std::string& answer) const {
-    return OnNoticeLine(NoticeFont, answer, quiz::TForm7::OuterWidth, quiz::TForm7::AnswerLeft);
+    return OnNoticeLine(NoticeFont, answer, quiz::CorrectAnswerNotice::OuterWidth,
+                        quiz::CorrectAnswerNotice::AnswerLeft);
 }
 
 Room TextFit::AnswerOnHintNotice(const std::string& answer) const {
-    return OnNoticeLine(NoticeFont, answer, game::TForm4::OuterWidth, game::TForm4::AnswerLeft);
+    return OnNoticeLine(NoticeFont, answer, game::HintNotice::OuterWidth, game::HintNotice::AnswerLeft);
 }
 
 } // namespace basecheck

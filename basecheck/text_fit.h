@@ -28,7 +28,7 @@ public:
 
     // On one line of an answer button, within the button's own margins.
     Room AnswerOnButton(const std::string& answer) const;
-    // On Label29, wrapped at word boundaries.
+    // On QuestionLabel, wrapped at word boundaries.
     QuestionRoom QuestionOnLabel(const std::string& question) const;
     // On one line of the correct-answer notice.
     Room CorrectAnswerOnNotice(const std::string& answer) const;

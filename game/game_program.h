@@ -5,27 +5,27 @@
 #include <memory>
 
 namespace quiz {
-class TForm7;
+class CorrectAnswerNotice;
 }
 
 namespace game {
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm6;
+class GameWindow;
+class LossNotice;
+class WinNotice;
+class HintNotice;
+class StatisticsWindow;
 
 // The six windows of the game, created once at start-up and kept until the program ends.
 struct GameProgram {
     GameProgram();
     ~GameProgram();
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TForm2> Form2;
-    std::unique_ptr<TForm3> Form3;
-    std::unique_ptr<TForm4> Form4;
-    std::unique_ptr<TForm6> Form6;
-    std::unique_ptr<quiz::TForm7> Form7;
+    std::unique_ptr<game::GameWindow> Window;
+    std::unique_ptr<game::LossNotice> LossNotice;
+    std::unique_ptr<game::WinNotice> WinNotice;
+    std::unique_ptr<game::HintNotice> HintNotice;
+    std::unique_ptr<game::StatisticsWindow> StatisticsWindow;
+    std::unique_ptr<quiz::CorrectAnswerNotice> CorrectAnswerNotice;
 };
 
 // Creates the windows, runs the main window's creation step and shows it. Without a source the game

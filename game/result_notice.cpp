@@ -1,11 +1,11 @@
 #include "result_notice.h"
 
-#include "main_form.h"
+#include "game_window.h"
 #include "results_record.h"
 
 namespace game {
 
-void ResultNotice::FormShow() {
+void ResultNotice::Showing() {
     RecordResult(Main.ResultCounts, Main.Level);
 }
 

@@ -7,21 +7,21 @@
 
 namespace game {
 
-class TForm1;
+class GameWindow;
 
 // A notice whose showing counts how the game ended, at the main window's Level: 1 ... 15 for a game
 // lost there, 16 for a game won. Shown again while it is open, it counts nothing.
 class ResultNotice : public QWidget, public forms::Form {
 public:
-    forms::Label* Label1 = nullptr;
+    forms::Label* MessageLabel = nullptr;
 
-    void FormShow() override;
+    void Showing() override;
 
 protected:
-    explicit ResultNotice(TForm1& main) : Main(main) {}
+    explicit ResultNotice(GameWindow& main) : Main(main) {}
 
 private:
-    TForm1& Main;
+    GameWindow& Main;
 };
 
 } // namespace game

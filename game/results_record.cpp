@@ -1,9 +1,9 @@
 #include "results_record.h"
 
+#include "core/file_replacement.h"
 #include "core/integer_text.h"
 #include "core/quiz_error.h"
 #include "core/text_file.h"
-#include "file_replacement.h"
 
 #include <cstdint>
 #include <limits>
@@ -32,7 +32,7 @@ void RecordResult(ResultCountTexts& counts, int level) {
     std::string bytes;
     for (const std::string& line : counts)
         bytes += line + "\r\n";
-    ReplaceFileContent(ResultsFileName, bytes);
+    core::ReplaceFileContent(ResultsFileName, bytes);
 }
 
 } // namespace game

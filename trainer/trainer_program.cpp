@@ -1,8 +1,8 @@
 #include "trainer_program.h"
 
 #include "forms/guard.h"
-#include "main_form.h"
-#include "quiz/correct_answer_form.h"
+#include "quiz/correct_answer_notice.h"
+#include "trainer_window.h"
 
 namespace trainer {
 
@@ -13,10 +13,11 @@ std::unique_ptr<TrainerProgram> StartUp(std::unique_ptr<core::RandomSource> rand
     if (!random)
         random = std::make_unique<core::MersenneRandomSource>();
     auto program = std::make_unique<TrainerProgram>();
-    program->Form1 = std::make_unique<TForm1>(std::move(random), *program);
-    forms::Guarded([&program] { program->Form1->FormCreate(); });
-    program->Form1->show();
-    program->Form7 = std::make_unique<quiz::TForm7>(program->Form1->CorrectAnswer);
+    program->Window = std::make_unique<TrainerWindow>(std::move(random), *program);
+    forms::Guarded([&program] { program->Window->StartPractice(); });
+    program->Window->show();
+    program->CorrectAnswerNotice =
+        std::make_unique<quiz::CorrectAnswerNotice>(program->Window->CorrectAnswer);
     return program;
 }
 

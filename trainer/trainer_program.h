@@ -5,19 +5,19 @@
 #include <memory>
 
 namespace quiz {
-class TForm7;
+class CorrectAnswerNotice;
 }
 
 namespace trainer {
 
-class TForm1;
+class TrainerWindow;
 
 // The two windows of the trainer, created once at start-up and kept until the program ends.
 struct TrainerProgram {
     TrainerProgram();
     ~TrainerProgram();
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<quiz::TForm7> Form7;
+    std::unique_ptr<trainer::TrainerWindow> Window;
+    std::unique_ptr<quiz::CorrectAnswerNotice> CorrectAnswerNotice;
 };
 
 // Creates the main window, runs its creation step, shows it, then creates the correct-answer notice,

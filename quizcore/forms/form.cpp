@@ -23,7 +23,7 @@ QPointer<QWidget>& LastActiveWindow() {
 void Activate(QWidget& window) {
     LastActiveWindow() = &window;
     if (auto* form = dynamic_cast<Form*>(&window))
-        Guarded([form] { form->FormActivate(); });
+        Guarded([form] { form->Activated(); });
 }
 
 class ActivationTracker : public QObject {
@@ -46,7 +46,7 @@ protected:
 void ShowForm(QWidget& window) {
     if (!window.isVisible()) {
         if (auto* form = dynamic_cast<Form*>(&window))
-            Guarded([form] { form->FormShow(); });
+            Guarded([form] { form->Showing(); });
     }
     window.show();
     window.raise();

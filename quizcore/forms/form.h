@@ -9,10 +9,10 @@ class Form {
 public:
     virtual ~Form() = default;
     // Runs when the window goes from hidden to visible, inside ShowForm, before it is on the screen.
-    virtual void FormShow() {}
+    virtual void Showing() {}
     // Runs each time the window becomes the program's active window after another window of the
     // program was; switching to another application and back does not count.
-    virtual void FormActivate() {}
+    virtual void Activated() {}
 };
 
 // Shows a window without making it modal: its show step (when it was hidden, errors reported in the

@@ -17,17 +17,18 @@ forms::Label::Style RungStyle() {
     return {forms::SansSerif(11, true), forms::clSkyBlue, forms::Label::KeptEdge::Right, true};
 }
 
-forms::Label* CreateRung(QWidget* parent, int level, const char* name) {
+forms::Label* CreateRung(QWidget* parent, int level) {
     const int width = level < 10 ? 8 : 15;
-    return new forms::Label(parent, name, LadderRightEdge - width, TopOfRungOne - RungHeight * (level - 1),
-                            width, QString::number(level), RungStyle());
+    const QByteArray name = "Rung" + QByteArray::number(level);
+    return new forms::Label(parent, name.constData(), LadderRightEdge - width,
+                            TopOfRungOne - RungHeight * (level - 1), width, QString::number(level),
+                            RungStyle());
 }
 
 } // namespace
 
 QuizMainWindow::QuizMainWindow(std::unique_ptr<core::RandomSource> random)
     : RandomGenerator(std::move(random)) {
-    setObjectName(QStringLiteral("TForm1"));
     setFont(forms::SansSerif(11));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, forms::clBtnFace);
@@ -45,8 +46,7 @@ forms::Label* QuizMainWindow::Rung(int level) const {
 }
 
 QPushButton* QuizMainWindow::AnswerButton(int slot) const {
-    const std::array<QPushButton*, 4> buttons{Button1, Button2, Button3, Button4};
-    return buttons.at(static_cast<std::size_t>(slot - 1));
+    return AnswerButtons.at(static_cast<std::size_t>(slot - 1));
 }
 
 void QuizMainWindow::LoadQuestions() {
@@ -55,7 +55,7 @@ void QuizMainWindow::LoadQuestions() {
 
 void QuizMainWindow::ShowQuestionDisplay() {
     const core::QuestionRecord& question = QuestionSet[Level];
-    Label29->setText(forms::FromBase(question.Question));
+    QuestionLabel->setText(forms::FromBase(question.Question));
     CorrectAnswer = question.CorrectAnswer;
     Answers = core::ShuffleAnswers(question, Random());
     for (int slot = 1; slot <= 4; ++slot)
@@ -83,59 +83,57 @@ void QuizMainWindow::ResetLadder() {
 }
 
 void QuizMainWindow::CreatePicture(const QString& jpegResource) {
-    Image1 = new forms::StretchedPicture(Client, "Image1", jpegResource);
+    Background = new forms::StretchedPicture(Client, "Background", jpegResource);
 }
 
 void QuizMainWindow::CreateRungsOfLevels1To14() {
-    for (int level = 1; level <= 14; ++level) {
-        const QByteArray name = "Label" + QByteArray::number(14 + level);
-        Rungs[static_cast<std::size_t>(level - 1)] = CreateRung(Client, level, name.constData());
-    }
+    for (int level = 1; level <= 14; ++level)
+        Rungs[static_cast<std::size_t>(level - 1)] = CreateRung(Client, level);
 }
 
 void QuizMainWindow::CreateRungOfLevel15() {
-    Rungs[14] = CreateRung(Client, 15, "Label1");
+    Rungs[14] = CreateRung(Client, 15);
 }
 
 void QuizMainWindow::CreateQuestionLabel() {
-    Label29 = new QLabel(QStringLiteral("Label29"), Client);
-    Label29->setObjectName(QStringLiteral("Label29"));
-    Label29->setTextFormat(Qt::PlainText);
-    Label29->setWordWrap(true);
-    Label29->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label29->setFont(forms::SansSerif(13, true));
-    QPalette colours = Label29->palette();
+    QuestionLabel = new QLabel(QStringLiteral("Label29"), Client);
+    QuestionLabel->setObjectName(QStringLiteral("QuestionLabel"));
+    QuestionLabel->setTextFormat(Qt::PlainText);
+    QuestionLabel->setWordWrap(true);
+    QuestionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QuestionLabel->setFont(forms::SansSerif(13, true));
+    QPalette colours = QuestionLabel->palette();
     colours.setColor(QPalette::WindowText, forms::clAqua);
-    Label29->setPalette(colours);
-    Label29->setGeometry(32, 291, QuestionWidth, QuestionHeight);
+    QuestionLabel->setPalette(colours);
+    QuestionLabel->setGeometry(32, 291, QuestionWidth, QuestionHeight);
 }
 
 void QuizMainWindow::CreateHeadings() {
-    Label7 = new forms::Label(Client, "Label7", 32, 272, 67, QStringLiteral("Вопрос:"),
-                              {forms::SansSerif(16, true), forms::clAqua});
-    Label8 = new forms::Label(Client, "Label8", 536, 24, 74, QStringLiteral("Вопрос №"),
-                              {forms::SansSerif(13, true), forms::clGreen});
+    QuestionHeading = new forms::Label(Client, "QuestionHeading", 32, 272, 67, QStringLiteral("Вопрос:"),
+                                       {forms::SansSerif(16, true), forms::clAqua});
+    LadderHeading = new forms::Label(Client, "LadderHeading", 536, 24, 74, QStringLiteral("Вопрос №"),
+                                     {forms::SansSerif(13, true), forms::clGreen});
 }
 
 void QuizMainWindow::CreateAnswerButtons() {
-    const auto create = [this](const char* name, int left, int top, const char* caption) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), Client);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setFont(forms::SansSerif(11, true));
-        button->setGeometry(left, top, AnswerButtonWidth, AnswerButtonHeight);
-        return button;
+    struct Place {
+        int Slot;
+        int Left;
+        int Top;
     };
-    Button1 = create("Button1", 32, 352, "1");
-    Button3 = create("Button3", 336, 352, "3");
-    Button4 = create("Button4", 336, 408, "4");
-    Button2 = create("Button2", 32, 408, "2");
-    setTabOrder(Button1, Button3);
-    setTabOrder(Button3, Button4);
-    setTabOrder(Button4, Button2);
-    forms::ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    forms::ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    forms::ConnectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    forms::ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    // The captions are the slot numbers until the first question is shown.
+    for (const Place place : {Place{1, 32, 352}, Place{3, 336, 352}, Place{4, 336, 408}, Place{2, 32, 408}}) {
+        auto* button = new QPushButton(QString::number(place.Slot), Client);
+        button->setObjectName(QStringLiteral("AnswerButton%1").arg(place.Slot));
+        button->setFont(forms::SansSerif(11, true));
+        button->setGeometry(place.Left, place.Top, AnswerButtonWidth, AnswerButtonHeight);
+        forms::ConnectGuarded(button, &QPushButton::clicked, this,
+                              [this, slot = place.Slot] { AnswerClicked(slot); });
+        AnswerButtons[static_cast<std::size_t>(place.Slot - 1)] = button;
+    }
+    setTabOrder(AnswerButton(1), AnswerButton(3));
+    setTabOrder(AnswerButton(3), AnswerButton(4));
+    setTabOrder(AnswerButton(4), AnswerButton(2));
 }
 
 } // namespace quiz

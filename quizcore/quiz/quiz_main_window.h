@@ -18,7 +18,7 @@
 namespace quiz {
 
 // What the main windows of both programs share: the drawn questions, the shown question with its
-// answers, the answer buttons and the level ladder. Each program's TForm1 builds its controls in its
+// answers, the answer buttons and the level ladder. Each program's window builds its controls in its
 // own order with the Create steps below and adds its own flow.
 class QuizMainWindow : public QMainWindow {
     Q_OBJECT
@@ -40,17 +40,14 @@ public:
     std::int32_t Level = 0;
 
     QWidget* Client = nullptr;
-    forms::StretchedPicture* Image1 = nullptr;
-    QLabel* Label29 = nullptr;
-    forms::Label* Label7 = nullptr;
-    forms::Label* Label8 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
+    forms::StretchedPicture* Background = nullptr;
+    QLabel* QuestionLabel = nullptr;
+    forms::Label* QuestionHeading = nullptr;
+    forms::Label* LadderHeading = nullptr;
 
-    // The rung of a level 1 ... 15: Label15 ... Label28, then Label1; nothing for any other level.
+    // The rung of a level 1 ... 15; nothing for any other level.
     forms::Label* Rung(int level) const;
+    // The button of answer slot 1 ... 4.
     QPushButton* AnswerButton(int slot) const;
     core::RandomSource& Random() const { return *RandomGenerator; }
 
@@ -59,10 +56,6 @@ public:
     // The display steps: the question of Level, its answers in a new random order, CorrectAnswer.
     void ShowQuestionDisplay();
     bool IsRightAnswer(int slot) const;
-    void Button1Click() { AnswerClick(1); }
-    void Button2Click() { AnswerClick(2); }
-    void Button3Click() { AnswerClick(3); }
-    void Button4Click() { AnswerClick(4); }
     void EnableAnswerButtons();
     void MarkRung(int level);
     // All rungs back to sky blue, then the window repainted before returning.
@@ -74,14 +67,15 @@ protected:
     void CreateRungOfLevel15();
     void CreateQuestionLabel();
     void CreateHeadings();
-    // Button1, Button3, Button4, Button2: clockwise from the top left, which is also the tab order;
-    // a click on button i answers slot i.
+    // Slots 1, 3, 4, 2: clockwise from the top left, which is also the tab order; a click on the button
+    // of slot i answers slot i.
     void CreateAnswerButtons();
-    virtual void AnswerClick(int slot) = 0;
+    virtual void AnswerClicked(int slot) = 0;
 
 private:
     std::unique_ptr<core::RandomSource> RandomGenerator;
     std::array<forms::Label*, core::LevelCount> Rungs{};
+    std::array<QPushButton*, 4> AnswerButtons{};
 };
 
 } // namespace quiz

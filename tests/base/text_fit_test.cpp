@@ -3,8 +3,8 @@
 #include "core/random_source.h"
 #include "forms/label.h"
 #include "forms/texts.h"
-#include "hint_notice_form.h"
-#include "quiz/correct_answer_form.h"
+#include "hint_notice.h"
+#include "quiz/correct_answer_notice.h"
 #include "quiz/quiz_main_window.h"
 
 #include <QFontMetrics>
@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    void AnswerClick(int) override {}
+    void AnswerClicked(int) override {}
 };
 
 // Texts one step longer each, from a few characters to far past every window.
@@ -43,11 +43,12 @@ const std::string WideLetter = "\xC6";
 TEST(TextFitTest, QuestionLinesAreTheLinesOfTheRealQuestionLabel) {
     const basecheck::TextFit fit;
     MainWindowControls window;
-    const int lineHeight = QFontMetrics(window.Label29->font()).lineSpacing();
+    const int lineHeight = QFontMetrics(window.QuestionLabel->font()).lineSpacing();
     int fitting = 0;
     for (const std::string& question : GrowingTexts(Word, 70)) {
-        window.Label29->setText(forms::FromBase(question));
-        const int labelLines = window.Label29->heightForWidth(window.Label29->width()) / lineHeight;
+        window.QuestionLabel->setText(forms::FromBase(question));
+        const int labelLines =
+            window.QuestionLabel->heightForWidth(window.QuestionLabel->width()) / lineHeight;
         const basecheck::QuestionRoom room = fit.QuestionOnLabel(question);
         EXPECT_EQ(room.Lines.Used, labelLines) << question.size();
         EXPECT_EQ(room.Fits(), labelLines <= 3) << question.size();
@@ -78,8 +79,9 @@ TEST(TextFitTest, AnswerFitsExactlyWhileTheRealButtonNeedsNoMoreThanItsWidth) {
         int fitting = 0;
         const std::vector<std::string> answers = GrowingTexts(step, 120);
         for (const std::string& answer : answers) {
-            window.Button1->setText(forms::ButtonCaption(answer));
-            const bool buttonFits = window.Button1->sizeHint().width() <= window.Button1->width();
+            window.AnswerButton(1)->setText(forms::ButtonCaption(answer));
+            const bool buttonFits =
+                window.AnswerButton(1)->sizeHint().width() <= window.AnswerButton(1)->width();
             EXPECT_EQ(fit.AnswerOnButton(answer).Fits(), buttonFits) << step << " x " << answer.size();
             fitting += buttonFits;
         }
@@ -91,12 +93,12 @@ TEST(TextFitTest, AnswerFitsExactlyWhileTheRealButtonNeedsNoMoreThanItsWidth) {
 TEST(TextFitTest, CorrectAnswerFitsExactlyWhileTheRealNoticeShowsItWhole) {
     const basecheck::TextFit fit;
     std::string correctAnswer;
-    quiz::TForm7 notice(correctAnswer);
+    quiz::CorrectAnswerNotice notice(correctAnswer);
     int fitting = 0;
     for (const std::string& answer : GrowingTexts(WideLetter, 60)) {
         correctAnswer = answer;
-        notice.FormActivate();
-        const bool shownWhole = notice.Label1->geometry().right() < notice.width();
+        notice.Activated();
+        const bool shownWhole = notice.AnswerLabel->geometry().right() < notice.width();
         EXPECT_EQ(fit.CorrectAnswerOnNotice(answer).Fits(), shownWhole) << answer.size();
         fitting += shownWhole;
     }
@@ -107,8 +109,8 @@ TEST(TextFitTest, CorrectAnswerFitsExactlyWhileTheRealNoticeShowsItWhole) {
 // The real 75% notice, whose named answer is cut at the window's right edge.
 TEST(TextFitTest, AnswerFitsExactlyWhileTheHintNoticeShowsItWhole) {
     const basecheck::TextFit fit;
-    game::TForm4 notice;
-    forms::Label& label = *notice.Label2;
+    game::HintNotice notice;
+    forms::Label& label = *notice.NamedAnswerLabel;
     int fitting = 0;
     for (const std::string& answer : GrowingTexts(WideLetter, 60)) {
         label.SetText(forms::FromBase(answer));

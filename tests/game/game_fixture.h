@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game_program.h"
-#include "hint_notice_form.h"
-#include "loss_notice_form.h"
-#include "main_form.h"
+#include "game_window.h"
+#include "hint_notice.h"
+#include "loss_notice.h"
 #include "program_fixture.h"
-#include "quiz/correct_answer_form.h"
-#include "statistics_form.h"
-#include "win_notice_form.h"
+#include "quiz/correct_answer_notice.h"
+#include "statistics_window.h"
+#include "win_notice.h"
 
 namespace testing_support {
 

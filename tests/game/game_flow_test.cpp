@@ -13,7 +13,7 @@ class GameFlow : public GameTest {
 protected:
     void ExpectRungs(int redUpTo) {
         for (int level = 1; level <= 15; ++level)
-            EXPECT_EQ(Form1().Rung(level)->FontColor(), level <= redUpTo ? forms::clRed : forms::clSkyBlue)
+            EXPECT_EQ(Window().Rung(level)->FontColor(), level <= redUpTo ? forms::clRed : forms::clSkyBlue)
                 << "rung " << level;
     }
     void ActivateByPlayer(QWidget& window) {
@@ -24,17 +24,18 @@ protected:
 
 TEST_F(GameFlow, StartsAtLevelOneWithOnlyTheMainWindowOpen) {
     Start();
-    EXPECT_TRUE(Form1().isVisible());
+    EXPECT_TRUE(Window().isVisible());
     for (QWidget* window :
-         {static_cast<QWidget*>(Program->Form2.get()), static_cast<QWidget*>(Program->Form3.get()),
-          static_cast<QWidget*>(Program->Form4.get()), static_cast<QWidget*>(Program->Form6.get()),
-          static_cast<QWidget*>(Program->Form7.get())})
+         {static_cast<QWidget*>(Program->LossNotice.get()), static_cast<QWidget*>(Program->WinNotice.get()),
+          static_cast<QWidget*>(Program->HintNotice.get()),
+          static_cast<QWidget*>(Program->StatisticsWindow.get()),
+          static_cast<QWidget*>(Program->CorrectAnswerNotice.get())})
         EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
-    EXPECT_EQ(Form1().Label29->text(), "Q1");
-    EXPECT_EQ(Form1().Level, 1);
-    EXPECT_FALSE(Form1().Finished);
-    EXPECT_EQ(Form1().Label2->text(), "60");
-    EXPECT_EQ(Form1().Label5->y(), 256);
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q1");
+    EXPECT_EQ(Window().Level, 1);
+    EXPECT_FALSE(Window().Finished);
+    EXPECT_EQ(Window().SecondsLeftLabel->text(), "60");
+    EXPECT_EQ(Window().LevelMarker->y(), 256);
     ExpectRungs(0);
     EXPECT_TRUE(testing_support::ErrorBoxTexts().isEmpty());
 }
@@ -43,24 +44,24 @@ TEST_F(GameFlow, FifteenRightAnswersWinAndFreezeTheGame) {
     Start();
     for (int level = 1; level <= 14; ++level) {
         AnswerRight();
-        EXPECT_EQ(Form1().Label29->text().toStdString(), "Q" + std::to_string(level + 1));
-        EXPECT_EQ(Form1().Label5->y(), 256 - 16 * level);
+        EXPECT_EQ(Window().QuestionLabel->text().toStdString(), "Q" + std::to_string(level + 1));
+        EXPECT_EQ(Window().LevelMarker->y(), 256 - 16 * level);
     }
-    EXPECT_EQ(Form1().Label5->y(), 32);
+    EXPECT_EQ(Window().LevelMarker->y(), 32);
     AnswerRight();
-    EXPECT_TRUE(Program->Form3->isVisible());
-    EXPECT_FALSE(Program->Form2->isVisible());
-    EXPECT_TRUE(Form1().Finished);
-    EXPECT_EQ(Form1().Level, 16);
+    EXPECT_TRUE(Program->WinNotice->isVisible());
+    EXPECT_FALSE(Program->LossNotice->isVisible());
+    EXPECT_TRUE(Window().Finished);
+    EXPECT_EQ(Window().Level, 16);
     ExpectRungs(15);
-    EXPECT_EQ(Form1().Label29->text(), "Q15");
-    EXPECT_EQ(Form1().Label5->y(), 32);
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q15");
+    EXPECT_EQ(Window().LevelMarker->y(), 32);
 
-    const QString caption = Form1().Button1->text();
+    const QString caption = Window().AnswerButton(1)->text();
     for (int slot = 1; slot <= 4; ++slot)
         ClickAnswer(slot);
-    EXPECT_EQ(Form1().Level, 16);
-    EXPECT_EQ(Form1().Button1->text(), caption);
+    EXPECT_EQ(Window().Level, 16);
+    EXPECT_EQ(Window().AnswerButton(1)->text(), caption);
 }
 
 TEST_F(GameFlow, WrongAnswerShowsTheLossAndTheCorrectAnswerInFront) {
@@ -68,16 +69,16 @@ TEST_F(GameFlow, WrongAnswerShowsTheLossAndTheCorrectAnswerInFront) {
     AnswerRight();
     AnswerRight();
     AnswerWrong();
-    EXPECT_TRUE(Program->Form2->isVisible());
-    EXPECT_TRUE(Program->Form7->isVisible());
-    EXPECT_EQ(Program->Form7->Label1->text(), "A3");
-    EXPECT_TRUE(Form1().Finished);
-    EXPECT_EQ(Form1().Level, 3);
+    EXPECT_TRUE(Program->LossNotice->isVisible());
+    EXPECT_TRUE(Program->CorrectAnswerNotice->isVisible());
+    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A3");
+    EXPECT_TRUE(Window().Finished);
+    EXPECT_EQ(Window().Level, 3);
     ExpectRungs(2);
-    EXPECT_EQ(Form1().Label29->text(), "Q3");
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q3");
 
     AnswerRight();
-    EXPECT_EQ(Form1().Level, 3);
+    EXPECT_EQ(Window().Level, 3);
     ExpectRungs(2);
 }
 
@@ -86,24 +87,24 @@ TEST_F(GameFlow, NewGameStartsOverWithoutClosingNotices) {
     AnswerRight();
     AnswerWrong();
     WriteFile("base.txt", testing_support::BaseWithOneRecordPerLevel("N"));
-    Form1().N1->trigger();
-    EXPECT_FALSE(Form1().Finished);
-    EXPECT_EQ(Form1().Level, 1);
-    EXPECT_EQ(Form1().Label29->text(), "N1");
-    EXPECT_EQ(Form1().Label2->text(), "60");
-    EXPECT_EQ(Form1().Label5->y(), 256);
+    Window().NewGameAction->trigger();
+    EXPECT_FALSE(Window().Finished);
+    EXPECT_EQ(Window().Level, 1);
+    EXPECT_EQ(Window().QuestionLabel->text(), "N1");
+    EXPECT_EQ(Window().SecondsLeftLabel->text(), "60");
+    EXPECT_EQ(Window().LevelMarker->y(), 256);
     ExpectRungs(0);
-    EXPECT_TRUE(Program->Form2->isVisible());
-    EXPECT_TRUE(Program->Form7->isVisible());
+    EXPECT_TRUE(Program->LossNotice->isVisible());
+    EXPECT_TRUE(Program->CorrectAnswerNotice->isVisible());
 
     // The notice left open names the answer of the question it was opened for until the player
     // comes back to it from another window of the program.
-    EXPECT_EQ(Program->Form7->Label1->text(), "A2");
-    ActivateByPlayer(*Program->Form7);
-    EXPECT_EQ(Program->Form7->Label1->text(), "A2");
-    ActivateByPlayer(Form1());
-    ActivateByPlayer(*Program->Form7);
-    EXPECT_EQ(Program->Form7->Label1->text(), "A1");
+    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A2");
+    ActivateByPlayer(*Program->CorrectAnswerNotice);
+    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A2");
+    ActivateByPlayer(Window());
+    ActivateByPlayer(*Program->CorrectAnswerNotice);
+    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A1");
 }
 
 TEST_F(GameFlow, AnswersAreComparedByteForByte) {
@@ -116,7 +117,7 @@ TEST_F(GameFlow, AnswersAreComparedByteForByte) {
     Start();
     int right = 0;
     for (int slot = 1; slot <= 4; ++slot)
-        right += Form1().IsRightAnswer(slot);
+        right += Window().IsRightAnswer(slot);
     EXPECT_EQ(right, 2);
 }
 
@@ -129,11 +130,11 @@ TEST_F(GameFlow, FileTextsAreShownAsTheyStand) {
     }
     WriteFile("base.txt", base);
     Start();
-    EXPECT_EQ(Form1().Label29->textFormat(), Qt::PlainText);
-    EXPECT_EQ(Form1().Label29->text(), QStringLiteral("<b>Tom</b> & Джерри"));
+    EXPECT_EQ(Window().QuestionLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Window().QuestionLabel->text(), QStringLiteral("<b>Tom</b> & Джерри"));
     QStringList captions;
     for (int slot = 1; slot <= 4; ++slot)
-        captions << Form1().AnswerButton(slot)->text();
+        captions << Window().AnswerButton(slot)->text();
     EXPECT_TRUE(captions.contains(QStringLiteral("Salt && pepper")));
 }
 
@@ -142,30 +143,30 @@ TEST_F(GameFlow, UnreadableBaseAtStartUpLeavesThePlaceholders) {
     std::filesystem::create_directory("base.txt");
     Start();
     EXPECT_EQ(testing_support::ErrorBoxTexts(), QStringList{"I/O error 21."});
-    EXPECT_TRUE(Form1().isVisible());
-    EXPECT_EQ(Form1().Label29->text(), "Label29");
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().QuestionLabel->text(), "Label29");
     for (int slot = 1; slot <= 4; ++slot)
-        EXPECT_EQ(Form1().AnswerButton(slot)->text(), QString::number(slot));
-    EXPECT_EQ(Form1().Level, 1);
-    EXPECT_FALSE(Form1().Finished);
+        EXPECT_EQ(Window().AnswerButton(slot)->text(), QString::number(slot));
+    EXPECT_EQ(Window().Level, 1);
+    EXPECT_FALSE(Window().Finished);
 }
 
 TEST_F(GameFlow, FailedNewGameKeepsTheQuestionOnTheScreen) {
     Start();
     AnswerRight();
     AnswerRight();
-    Form1().Button8->setEnabled(false);
-    Form1().Timer1Timer();
+    Window().FiftyFiftyButton->setEnabled(false);
+    Window().CountdownTick();
     std::filesystem::remove("base.txt");
-    Form1().N1->trigger();
+    Window().NewGameAction->trigger();
     EXPECT_EQ(testing_support::ErrorBoxTexts(), QStringList{"File not found."});
-    EXPECT_EQ(Form1().Level, 1);
-    EXPECT_FALSE(Form1().Finished);
+    EXPECT_EQ(Window().Level, 1);
+    EXPECT_FALSE(Window().Finished);
     ExpectRungs(0);
-    EXPECT_TRUE(Form1().Button8->isEnabled());
-    EXPECT_EQ(Form1().Label29->text(), "Q3");
-    EXPECT_EQ(Form1().Label5->y(), 256 - 32);
-    EXPECT_EQ(Form1().Label2->text(), "59");
+    EXPECT_TRUE(Window().FiftyFiftyButton->isEnabled());
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q3");
+    EXPECT_EQ(Window().LevelMarker->y(), 256 - 32);
+    EXPECT_EQ(Window().SecondsLeftLabel->text(), "59");
 }
 
 TEST_F(GameFlow, RandomGeneratorIsSeededOncePerRun) {
@@ -177,16 +178,16 @@ TEST_F(GameFlow, RandomGeneratorIsSeededOncePerRun) {
     auto random = std::make_unique<CountingSource>();
     random->Seeds = &seeds;
     Program = game::StartUp(std::move(random));
-    Form1().N1->trigger();
-    Form1().N1->trigger();
+    Window().NewGameAction->trigger();
+    Window().NewGameAction->trigger();
     EXPECT_EQ(seeds, 1);
 }
 
 TEST_F(GameFlow, RungTurnsRedOnTheScreen) {
     Start();
     AnswerRight();
-    const QImage client = Form1().Client->grab().toImage();
-    const QRect rung = Form1().Rung(1)->geometry();
+    const QImage client = Window().Client->grab().toImage();
+    const QRect rung = Window().Rung(1)->geometry();
     int redPixels = 0;
     for (int y = rung.top(); y <= rung.bottom(); ++y)
         for (int x = rung.left(); x <= rung.right(); ++x) {

@@ -18,7 +18,7 @@ protected:
         GameTest::SetUp();
         Start();
     }
-    QWidget* Control(const char* name) { return Form1().findChild<QWidget*>(QString::fromLatin1(name)); }
+    QWidget* Control(const char* name) { return Window().findChild<QWidget*>(QString::fromLatin1(name)); }
 };
 
 struct Place {
@@ -28,19 +28,25 @@ struct Place {
 
 TEST_F(MainWindow, FixedControlsStandAtTheirDesignedPlaces) {
     const Place places[] = {
-        {"Bevel4", {160, 16, 329, 57}},   {"Label29", {32, 291, 625, 62}},  {"Button1", {32, 352, 297, 49}},
-        {"Button3", {336, 352, 297, 49}}, {"Button4", {336, 408, 297, 49}}, {"Button2", {32, 408, 297, 49}},
-        {"Button6", {328, 40, 75, 25}},   {"Button7", {408, 40, 75, 25}},   {"Button8", {168, 40, 75, 25}},
-        {"Button5", {248, 40, 75, 25}},
+        {"HintFrame", {160, 16, 329, 57}},
+        {"QuestionLabel", {32, 291, 625, 62}},
+        {"AnswerButton1", {32, 352, 297, 49}},
+        {"AnswerButton3", {336, 352, 297, 49}},
+        {"AnswerButton4", {336, 408, 297, 49}},
+        {"AnswerButton2", {32, 408, 297, 49}},
+        {"SecondSeventyFiveButton", {328, 40, 75, 25}},
+        {"HundredPercentButton", {408, 40, 75, 25}},
+        {"FiftyFiftyButton", {168, 40, 75, 25}},
+        {"FirstSeventyFiveButton", {248, 40, 75, 25}},
     };
     for (const Place& place : places) {
         QWidget* control = Control(place.Name);
         ASSERT_NE(control, nullptr) << place.Name;
         EXPECT_EQ(control->geometry(), place.Geometry) << place.Name;
     }
-    EXPECT_EQ(Form1().Client->size(), QSize(666, 466));
-    EXPECT_EQ(Form1().Image1->geometry(), QRect(0, 0, 666, 466));
-    EXPECT_EQ(Form1().windowTitle(), "Лумерка");
+    EXPECT_EQ(Window().Client->size(), QSize(666, 466));
+    EXPECT_EQ(Window().Background->geometry(), QRect(0, 0, 666, 466));
+    EXPECT_EQ(Window().windowTitle(), "Лумерка");
 }
 
 TEST_F(MainWindow, LabelsKeepTheirDesignedEdgesFontsAndColours) {
@@ -53,13 +59,16 @@ TEST_F(MainWindow, LabelsKeepTheirDesignedEdgesFontsAndColours) {
         QColor Color;
     };
     const LabelCase labels[] = {
-        {"Label3", 496, 275, 11, true, forms::clAqua},   {"Label2", 552, 275, 11, true, forms::clAqua},
-        {"Label4", 568, 275, 11, true, forms::clAqua},   {"Label5", 603, 256, 11, true, forms::clLime},
-        {"Label6", 184, 24, 11, false, forms::clMaroon}, {"Label7", 32, 272, 16, true, forms::clAqua},
-        {"Label8", 536, 24, 13, true, forms::clGreen},
+        {"SecondsBeforeLabel", 496, 275, 11, true, forms::clAqua},
+        {"SecondsLeftLabel", 552, 275, 11, true, forms::clAqua},
+        {"SecondsAfterLabel", 568, 275, 11, true, forms::clAqua},
+        {"LevelMarker", 603, 256, 11, true, forms::clLime},
+        {"HintRuleLabel", 184, 24, 11, false, forms::clMaroon},
+        {"QuestionHeading", 32, 272, 16, true, forms::clAqua},
+        {"LadderHeading", 536, 24, 13, true, forms::clGreen},
     };
     for (const LabelCase& c : labels) {
-        auto* label = Form1().findChild<forms::Label*>(QString::fromLatin1(c.Name));
+        auto* label = Window().findChild<forms::Label*>(QString::fromLatin1(c.Name));
         ASSERT_NE(label, nullptr) << c.Name;
         EXPECT_EQ(label->pos(), QPoint(c.Left, c.Top)) << c.Name;
         EXPECT_EQ(label->height(), c.PixelHeight + c.PixelHeight / 4) << c.Name;
@@ -68,14 +77,14 @@ TEST_F(MainWindow, LabelsKeepTheirDesignedEdgesFontsAndColours) {
         EXPECT_EQ(label->FontColor(), c.Color) << c.Name;
         EXPECT_FALSE(label->autoFillBackground()) << c.Name;
     }
-    EXPECT_EQ(Form1().Label6->text(), "можно использовать одну подсказку  только один раз");
-    EXPECT_EQ(QFontInfo(Form1().Label29->font()).family(), "Liberation Sans");
+    EXPECT_EQ(Window().HintRuleLabel->text(), "можно использовать одну подсказку  только один раз");
+    EXPECT_EQ(QFontInfo(Window().QuestionLabel->font()).family(), "Liberation Sans");
 }
 
 TEST_F(MainWindow, LadderRungsEndOnOneRightEdgeOverButtonFace) {
     for (int level = 1; level <= 15; ++level) {
-        forms::Label* rung = Form1().Rung(level);
-        EXPECT_EQ(rung->objectName().toStdString(), "Label" + std::to_string(level == 15 ? 1 : level + 14));
+        forms::Label* rung = Window().Rung(level);
+        EXPECT_EQ(rung->objectName().toStdString(), "Rung" + std::to_string(level));
         EXPECT_EQ(rung->text().toStdString(), std::to_string(level));
         EXPECT_EQ(rung->geometry().right() + 1, 630) << "rung " << level;
         EXPECT_EQ(rung->height(), 13) << "rung " << level;
@@ -83,12 +92,12 @@ TEST_F(MainWindow, LadderRungsEndOnOneRightEdgeOverButtonFace) {
         EXPECT_TRUE(rung->autoFillBackground());
         EXPECT_EQ(rung->FontColor(), forms::clSkyBlue);
     }
-    EXPECT_EQ(Form1().Rung(0), nullptr);
-    EXPECT_EQ(Form1().Rung(16), nullptr);
+    EXPECT_EQ(Window().Rung(0), nullptr);
+    EXPECT_EQ(Window().Rung(16), nullptr);
 }
 
 TEST_F(MainWindow, MenuHoldsTheTwoCommands) {
-    const QList<QAction*> actions = Form1().menuBar()->actions();
+    const QList<QAction*> actions = Window().menuBar()->actions();
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), "Новая игра");
     EXPECT_EQ(actions[1]->text(), "?");
@@ -96,8 +105,9 @@ TEST_F(MainWindow, MenuHoldsTheTwoCommands) {
 }
 
 TEST_F(MainWindow, TabOrderRunsClockwiseOverTheAnswersThenOverTheHints) {
-    const char* order[] = {"Button1", "Button3", "Button4", "Button2",
-                           "Button6", "Button7", "Button8", "Button5"};
+    const char* order[] = {"AnswerButton1",    "AnswerButton3",           "AnswerButton4",
+                           "AnswerButton2",    "SecondSeventyFiveButton", "HundredPercentButton",
+                           "FiftyFiftyButton", "FirstSeventyFiveButton"};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         QWidget* next = Control(order[i])->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
@@ -107,12 +117,12 @@ TEST_F(MainWindow, TabOrderRunsClockwiseOverTheAnswersThenOverTheHints) {
 }
 
 TEST_F(MainWindow, PictureFollowsTheClientAreaAndControlsKeepTheirPlaces) {
-    Form1().resize(1000, 800);
+    Window().resize(1000, 800);
     QApplication::processEvents();
-    EXPECT_EQ(Form1().Image1->geometry(), Form1().Client->rect());
-    EXPECT_GT(Form1().Client->width(), 666);
-    EXPECT_EQ(Form1().Button4->geometry(), QRect(336, 408, 297, 49));
-    EXPECT_EQ(Form1().Rung(15)->geometry().right() + 1, 630);
+    EXPECT_EQ(Window().Background->geometry(), Window().Client->rect());
+    EXPECT_GT(Window().Client->width(), 666);
+    EXPECT_EQ(Window().AnswerButton(4)->geometry(), QRect(336, 408, 297, 49));
+    EXPECT_EQ(Window().Rung(15)->geometry().right() + 1, 630);
 }
 
 double MeanBrightness(const QImage& image, const QRect& area) {
@@ -129,7 +139,7 @@ QImage DecodeAsset(const char* name) {
 }
 
 TEST_F(MainWindow, BackgroundIsThePhotographWithTheDarkenedBand) {
-    const QImage& picture = Form1().Image1->Picture();
+    const QImage& picture = Window().Background->Picture();
     ASSERT_EQ(picture.size(), QSize(1280, 1024));
     const QImage plain = DecodeAsset("trainer-background.jpg");
     ASSERT_EQ(plain.size(), QSize(1280, 1024));
@@ -146,14 +156,14 @@ TEST(DecodeJpeg, GivesANullImageForBytesThatAreNoJpeg) {
 }
 
 TEST_F(MainWindow, CorrectAnswerNoticeClosesByOkEnterAndEsc) {
-    quiz::TForm7& notice = *Program->Form7;
+    quiz::CorrectAnswerNotice& notice = *Program->CorrectAnswerNotice;
     EXPECT_EQ(notice.windowTitle(), "Правильный ответ:");
-    EXPECT_TRUE(notice.Button1->isDefault());
+    EXPECT_TRUE(notice.OkButton->isDefault());
     for (int key : {0, int(Qt::Key_Return), int(Qt::Key_Escape)}) {
         forms::ShowForm(notice);
         ASSERT_TRUE(notice.isVisible());
         if (key == 0)
-            QTest::mouseClick(notice.Button1, Qt::LeftButton);
+            QTest::mouseClick(notice.OkButton, Qt::LeftButton);
         else
             QTest::keyClick(&notice, static_cast<Qt::Key>(key));
         EXPECT_FALSE(notice.isVisible()) << "key " << key;
@@ -161,11 +171,11 @@ TEST_F(MainWindow, CorrectAnswerNoticeClosesByOkEnterAndEsc) {
 }
 
 TEST_F(MainWindow, LongCorrectAnswerIsCutAndTheNoticeKeepsItsSize) {
-    Form1().CorrectAnswer = std::string(200, 'W');
-    quiz::TForm7& notice = *Program->Form7;
+    Window().CorrectAnswer = std::string(200, 'W');
+    quiz::CorrectAnswerNotice& notice = *Program->CorrectAnswerNotice;
     const QSize size = notice.size();
     forms::ShowForm(notice);
-    EXPECT_GT(notice.Label1->geometry().right(), notice.width());
+    EXPECT_GT(notice.AnswerLabel->geometry().right(), notice.width());
     EXPECT_EQ(notice.size(), size);
 }
 

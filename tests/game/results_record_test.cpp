@@ -1,5 +1,5 @@
+#include "core/file_replacement.h"
 #include "core/quiz_error.h"
-#include "file_replacement.h"
 #include "results_record.h"
 #include "temp_directory.h"
 
@@ -56,7 +56,7 @@ const std::vector<std::string> MixedRecord = {
 class ResultsRecord : public InTempDirectory {
 protected:
     void TearDown() override {
-        game::SetWriteCall({});
+        core::SetWriteCall({});
         InTempDirectory::TearDown();
     }
     std::string& Entry(int line) { return Counts.at(static_cast<std::size_t>(line - 1)); }
@@ -183,7 +183,7 @@ TEST_F(ResultsRecord, WritingThatFailsPartWayLeavesTheOldFileWholeAndKeepsTheCou
     const std::string old = Lines(With(Fresh, 16, "3"));
     WriteFile("stat.txt", old);
     int calls = 0;
-    game::SetWriteCall([&calls](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
+    core::SetWriteCall([&calls](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
         // The first call gets a few bytes onto the disk, the next finds it full.
         if (calls++ == 0)
             return ::write(descriptor, bytes, std::min<std::size_t>(count, 5));
@@ -196,7 +196,7 @@ TEST_F(ResultsRecord, WritingThatFailsPartWayLeavesTheOldFileWholeAndKeepsTheCou
     EXPECT_EQ(FilesHere(), std::vector<std::string>{"stat.txt"});
     EXPECT_EQ(Entry(1), "1");
 
-    game::SetWriteCall({});
+    core::SetWriteCall({});
     game::RecordResult(Counts, 16);
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(With(Fresh, 1, "1"), 16, "4")));
     EXPECT_EQ(FilesHere(), std::vector<std::string>{"stat.txt"});

@@ -36,18 +36,18 @@ protected:
         GameTest::SetUp();
         Start();
     }
-    void NewGame() { Form1().N1->trigger(); }
+    void NewGame() { Window().NewGameAction->trigger(); }
     void LoseToTime() {
         for (int tick = 0; tick <= 60; ++tick)
-            Form1().Timer1Timer();
+            Window().CountdownTick();
     }
     void Win() {
         for (int level = 1; level <= 15; ++level)
             AnswerRight();
     }
-    game::TForm2& LossNotice() { return *Program->Form2; }
-    game::TForm3& WinNotice() { return *Program->Form3; }
-    game::TForm6& Statistics() { return *Program->Form6; }
+    game::LossNotice& LossNotice() { return *Program->LossNotice; }
+    game::WinNotice& WinNotice() { return *Program->WinNotice; }
+    game::StatisticsWindow& Statistics() { return *Program->StatisticsWindow; }
     QStringList StatisticsValues() {
         QStringList values;
         for (int line = 1; line <= 16; ++line)
@@ -59,7 +59,7 @@ protected:
 TEST_F(ResultsWindows, NoticesHaveTheirCaptionsPlacesAndLabels) {
     struct NoticeCase {
         QWidget* Window;
-        forms::Label* Label1;
+        forms::Label* MessageLabel;
         QString Caption;
         QRect Outer;
         QPoint LabelAt;
@@ -69,7 +69,7 @@ TEST_F(ResultsWindows, NoticesHaveTheirCaptionsPlacesAndLabels) {
     };
     const NoticeCase notices[] = {
         {&LossNotice(),
-         LossNotice().Label1,
+         LossNotice().MessageLabel,
          "Вы проиграли 8-(((",
          {392, 293, 239, 95},
          {16, 16},
@@ -77,7 +77,7 @@ TEST_F(ResultsWindows, NoticesHaveTheirCaptionsPlacesAndLabels) {
          20,
          forms::clFuchsia},
         {&WinNotice(),
-         WinNotice().Label1,
+         WinNotice().MessageLabel,
          "Выиграл!!!",
          {374, 297, 297, 84},
          {16, 8},
@@ -91,13 +91,13 @@ TEST_F(ResultsWindows, NoticesHaveTheirCaptionsPlacesAndLabels) {
         EXPECT_EQ(n.Window->pos(), n.Outer.topLeft()) << name;
         EXPECT_EQ(n.Window->size(), n.Outer.size() - QSize(forms::FrameWidth, forms::FrameHeight)) << name;
         EXPECT_EQ(n.Window->palette().color(QPalette::Window), forms::clBtnFace) << name;
-        EXPECT_EQ(n.Label1->objectName(), "Label1");
-        EXPECT_EQ(n.Label1->pos(), n.LabelAt) << name;
-        EXPECT_EQ(n.Label1->text(), n.Text) << name;
-        EXPECT_EQ(n.Label1->font().pixelSize(), n.PixelHeight) << name;
-        EXPECT_TRUE(n.Label1->font().bold()) << name;
-        EXPECT_EQ(n.Label1->FontColor(), n.Color) << name;
-        EXPECT_LE(n.Label1->geometry().right(), n.Window->width()) << name << ": the text fits";
+        EXPECT_EQ(n.MessageLabel->objectName(), "MessageLabel");
+        EXPECT_EQ(n.MessageLabel->pos(), n.LabelAt) << name;
+        EXPECT_EQ(n.MessageLabel->text(), n.Text) << name;
+        EXPECT_EQ(n.MessageLabel->font().pixelSize(), n.PixelHeight) << name;
+        EXPECT_TRUE(n.MessageLabel->font().bold()) << name;
+        EXPECT_EQ(n.MessageLabel->FontColor(), n.Color) << name;
+        EXPECT_LE(n.MessageLabel->geometry().right(), n.Window->width()) << name << ": the text fits";
     }
 }
 
@@ -108,8 +108,8 @@ TEST_F(ResultsWindows, StatisticsRowsStandRightAlignedWithTheWonGamesOnTop) {
     for (int line = 1; line <= 16; ++line) {
         const forms::Label* name = Statistics().NameLabel(line);
         const forms::Label* value = Statistics().ValueLabel(line);
-        EXPECT_EQ(name->objectName().toStdString(), "Label" + std::to_string(16 + line));
-        EXPECT_EQ(value->objectName().toStdString(), "Label" + std::to_string(line));
+        EXPECT_EQ(name->objectName().toStdString(), "NameLabel" + std::to_string(line));
+        EXPECT_EQ(value->objectName().toStdString(), "ValueLabel" + std::to_string(line));
         EXPECT_EQ(name->text(), line == 16 ? QStringLiteral("Выиграл") : QString::number(line));
         EXPECT_EQ(value->text(), "Label1");
         const int top = 8 + 16 * (16 - line);
@@ -133,7 +133,7 @@ TEST_F(ResultsWindows, LossNoticeCountsTheLevelOfTheLostQuestion) {
     for (int level = 1; level <= 6; ++level)
         AnswerRight();
     LoseToTime();
-    EXPECT_EQ(Form1().Level, 7);
+    EXPECT_EQ(Window().Level, 7);
     EXPECT_EQ(ReadFile("stat.txt"), RecordWith({{1, "1"}, {7, "1"}}));
     EXPECT_TRUE(ErrorBoxTexts().isEmpty());
 }
@@ -172,8 +172,8 @@ TEST_F(ResultsWindows, MissingRecordIsReportedAndTheGameEndsAsUsual) {
     AnswerWrong();
     EXPECT_EQ(ErrorBoxTexts(), QStringList{"File not found."});
     EXPECT_TRUE(LossNotice().isVisible());
-    EXPECT_TRUE(Program->Form7->isVisible());
-    EXPECT_TRUE(Form1().Finished);
+    EXPECT_TRUE(Program->CorrectAnswerNotice->isVisible());
+    EXPECT_TRUE(Window().Finished);
     EXPECT_FALSE(std::filesystem::exists("stat.txt"));
 
     WriteFile("stat.txt", RecordWith({}));
@@ -197,14 +197,14 @@ TEST_F(ResultsWindows, LineThatCannotBeRaisedIsReportedWithAFullStop) {
         AnswerWrong();
         EXPECT_EQ(ErrorBoxTexts(), QStringList{message});
         EXPECT_TRUE(LossNotice().isVisible());
-        EXPECT_TRUE(Form1().Finished);
+        EXPECT_TRUE(Window().Finished);
         EXPECT_EQ(ReadFile("stat.txt"), RecordWith({{1, line}}));
     }
 }
 
 TEST_F(ResultsWindows, StatisticsShowTheTextsOfTheMomentTheyWereOpened) {
     WriteFile("stat.txt", RecordWith({{2, " 5"}, {3, "abc"}, {16, "12"}}));
-    Form1().N3->trigger();
+    Window().StatisticsAction->trigger();
     EXPECT_TRUE(Statistics().isVisible());
     QStringList opened(16, "0");
     opened[1] = " 5";
@@ -214,11 +214,11 @@ TEST_F(ResultsWindows, StatisticsShowTheTextsOfTheMomentTheyWereOpened) {
     EXPECT_EQ(Statistics().ValueLabel(3)->geometry().right() + 1, 80);
 
     AnswerWrong();
-    Form1().N3->trigger();
+    Window().StatisticsAction->trigger();
     EXPECT_EQ(StatisticsValues(), opened);
 
     Statistics().close();
-    Form1().N3->trigger();
+    Window().StatisticsAction->trigger();
     opened[0] = "1";
     EXPECT_EQ(StatisticsValues(), opened);
     EXPECT_TRUE(ErrorBoxTexts().isEmpty());
@@ -226,7 +226,7 @@ TEST_F(ResultsWindows, StatisticsShowTheTextsOfTheMomentTheyWereOpened) {
 
 TEST_F(ResultsWindows, StatisticsWithoutARecordKeepTheirPlaceholders) {
     std::filesystem::remove("stat.txt");
-    Form1().N3->trigger();
+    Window().StatisticsAction->trigger();
     EXPECT_EQ(ErrorBoxTexts(), QStringList{"File not found."});
     EXPECT_TRUE(Statistics().isVisible());
     EXPECT_EQ(StatisticsValues(), QStringList(16, "Label1"));

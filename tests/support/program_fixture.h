@@ -32,19 +32,19 @@ protected:
         Program = StartUp(std::move(random));
     }
 
-    auto& Form1() { return *Program->Form1; }
+    auto& Window() { return *Program->Window; }
 
     // The slot (1 ... 4) whose button shows the correct answer, and one that does not.
     int RightSlot() {
         for (int slot = 1; slot <= 4; ++slot)
-            if (Form1().IsRightAnswer(slot))
+            if (Window().IsRightAnswer(slot))
                 return slot;
         return 0;
     }
     int WrongSlot() { return RightSlot() == 1 ? 2 : 1; }
 
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void ClickAnswer(int slot) { Click(Form1().AnswerButton(slot)); }
+    void ClickAnswer(int slot) { Click(Window().AnswerButton(slot)); }
     void AnswerRight() { ClickAnswer(RightSlot()); }
     void AnswerWrong() { ClickAnswer(WrongSlot()); }
 

@@ -44,8 +44,8 @@ TEST_F(LogBoxTest, NewLinesGoAfterWhatThePlayerTyped) {
         Start();
         for (int i = 0; i < c.AnsweredBefore; ++i)
             AnswerRight();
-        Form1().Memo1->setFocus();
-        Type(Form1().Memo1, c.Keys);
+        Window().LogBox->setFocus();
+        Type(Window().LogBox, c.Keys);
         AnswerRight();
         EXPECT_EQ(LogText(), c.Text);
     }
@@ -64,19 +64,19 @@ TEST_F(LogBoxTest, LongLineWrapsOntoSeveralRows) {
     Start();
     AnswerRight();
 
-    const QTextDocument* log = Form1().Memo1->document();
+    const QTextDocument* log = Window().LogBox->document();
     ASSERT_EQ(log->blockCount(), 1);
     EXPECT_GT(log->firstBlock().layout()->lineCount(), 1);
-    EXPECT_TRUE(Form1().Memo1->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(Form1().Memo1->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(Form1().Memo1->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(Window().LogBox->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(Window().LogBox->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(Window().LogBox->horizontalScrollBar()->maximum(), 0);
 }
 
 // With more lines than the box can show, each new line brings the end of the log into view, also after
 // the player has scrolled back to its start.
 TEST_F(LogBoxTest, NewestLineIsAlwaysInView) {
     Start();
-    trainer::LogBox& box = *Form1().Memo1;
+    trainer::LogBox& box = *Window().LogBox;
     const auto inView = [&box](QTextCursor::MoveOperation where) {
         QTextCursor cursor(box.document());
         cursor.movePosition(where);

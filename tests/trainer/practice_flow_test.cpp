@@ -14,57 +14,57 @@ TEST_F(PracticeFlow, RightFirstClickLogsPlusCountsItAndMovesOn) {
     AnswerRight();
 
     EXPECT_EQ(LogLines(), QStringList{"+ Q1   A1"});
-    EXPECT_EQ(Form1().Label3->text(), "1");
-    EXPECT_EQ(Form1().Label5->text(), "0");
-    EXPECT_EQ(Form1().Rung(1)->FontColor(), forms::clRed);
-    EXPECT_EQ(Form1().Rung(2)->FontColor(), forms::clSkyBlue);
-    EXPECT_EQ(Form1().Level, 2);
-    EXPECT_EQ(Form1().Label29->text(), "Q2");
-    EXPECT_EQ(Form1().CorrectAnswer, "A2");
-    EXPECT_EQ(Form1().Mark, "+ ");
-    EXPECT_FALSE(Form7().isVisible());
+    EXPECT_EQ(Window().FirstTryCounter->text(), "1");
+    EXPECT_EQ(Window().RetryCounter->text(), "0");
+    EXPECT_EQ(Window().Rung(1)->FontColor(), forms::clRed);
+    EXPECT_EQ(Window().Rung(2)->FontColor(), forms::clSkyBlue);
+    EXPECT_EQ(Window().Level, 2);
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q2");
+    EXPECT_EQ(Window().CorrectAnswer, "A2");
+    EXPECT_EQ(Window().Mark, "+ ");
+    EXPECT_FALSE(CorrectAnswerNotice().isVisible());
 }
 
 // Each wrong click shows the notice with the correct answer and changes nothing else; the question stays
 // open until it is answered right, and then it is logged with "- " and counted as right after a wrong try.
 TEST_F(PracticeFlow, WrongClicksShowTheAnswerAndTheRightOneLogsMinus) {
     Start();
-    const QString firstCaption = Form1().Button1->text();
+    const QString firstCaption = Window().AnswerButton(1)->text();
 
     AnswerWrong();
-    EXPECT_TRUE(Form7().isVisible());
-    EXPECT_EQ(Form7().Label1->text(), "A1");
-    Click(Form7().Button1);
-    ASSERT_FALSE(Form7().isVisible());
+    EXPECT_TRUE(CorrectAnswerNotice().isVisible());
+    EXPECT_EQ(CorrectAnswerNotice().AnswerLabel->text(), "A1");
+    Click(CorrectAnswerNotice().OkButton);
+    ASSERT_FALSE(CorrectAnswerNotice().isVisible());
 
     for (int i = 0; i < 4; ++i) {
         AnswerWrong();
-        EXPECT_TRUE(Form7().isVisible());
-        EXPECT_EQ(Form7().Label1->text(), "A1");
+        EXPECT_TRUE(CorrectAnswerNotice().isVisible());
+        EXPECT_EQ(CorrectAnswerNotice().AnswerLabel->text(), "A1");
     }
     EXPECT_EQ(LogLines(), QStringList{});
-    EXPECT_EQ(Form1().Label3->text(), "0");
-    EXPECT_EQ(Form1().Label5->text(), "0");
-    EXPECT_EQ(Form1().Rung(1)->FontColor(), forms::clSkyBlue);
-    EXPECT_EQ(Form1().Label29->text(), "Q1");
-    EXPECT_EQ(Form1().Button1->text(), firstCaption);
-    EXPECT_EQ(Form1().Mark, "- ");
+    EXPECT_EQ(Window().FirstTryCounter->text(), "0");
+    EXPECT_EQ(Window().RetryCounter->text(), "0");
+    EXPECT_EQ(Window().Rung(1)->FontColor(), forms::clSkyBlue);
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q1");
+    EXPECT_EQ(Window().AnswerButton(1)->text(), firstCaption);
+    EXPECT_EQ(Window().Mark, "- ");
 
     AnswerRight();
     EXPECT_EQ(LogLines(), QStringList{"- Q1   A1"});
-    EXPECT_EQ(Form1().Label3->text(), "0");
-    EXPECT_EQ(Form1().Label5->text(), "1");
-    EXPECT_EQ(Form1().Rung(1)->FontColor(), forms::clRed);
-    EXPECT_EQ(Form1().Label29->text(), "Q2");
-    EXPECT_EQ(Form1().Mark, "+ ");
+    EXPECT_EQ(Window().FirstTryCounter->text(), "0");
+    EXPECT_EQ(Window().RetryCounter->text(), "1");
+    EXPECT_EQ(Window().Rung(1)->FontColor(), forms::clRed);
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q2");
+    EXPECT_EQ(Window().Mark, "+ ");
     // The flow never hides the notice; it keeps the answer it showed until it is activated again.
-    EXPECT_TRUE(Form7().isVisible());
-    EXPECT_EQ(Form7().Label1->text(), "A1");
+    EXPECT_TRUE(CorrectAnswerNotice().isVisible());
+    EXPECT_EQ(CorrectAnswerNotice().AnswerLabel->text(), "A1");
 
     AnswerRight();
     EXPECT_EQ(LogLines(), (QStringList{"- Q1   A1", "+ Q2   A2"}));
-    EXPECT_EQ(Form1().Label3->text(), "1");
-    EXPECT_EQ(Form1().Label5->text(), "1");
+    EXPECT_EQ(Window().FirstTryCounter->text(), "1");
+    EXPECT_EQ(Window().RetryCounter->text(), "1");
 }
 
 // The right answer at level 15 is logged and counted, then the ladder is reset and the same draw starts
@@ -73,9 +73,9 @@ TEST_F(PracticeFlow, RightAnswerAtLevelFifteenRestartsTheSameQuestions) {
     Start();
     for (int level = 1; level <= 14; ++level)
         AnswerRight();
-    ASSERT_EQ(Form1().Level, 15);
+    ASSERT_EQ(Window().Level, 15);
     for (int level = 1; level <= 14; ++level)
-        EXPECT_EQ(Form1().Rung(level)->FontColor(), forms::clRed) << level;
+        EXPECT_EQ(Window().Rung(level)->FontColor(), forms::clRed) << level;
 
     WriteFile("base.txt", BaseWithOneRecordPerLevel("R"));
     // Rising keys reverse the record order: the correct answer goes to slot 4.
@@ -84,24 +84,24 @@ TEST_F(PracticeFlow, RightAnswerAtLevelFifteenRestartsTheSameQuestions) {
 
     EXPECT_EQ(LogLines().size(), 15);
     EXPECT_EQ(LogLines().last(), "+ Q15   A15");
-    EXPECT_EQ(Form1().Label3->text(), "15");
-    EXPECT_EQ(Form1().Label5->text(), "0");
+    EXPECT_EQ(Window().FirstTryCounter->text(), "15");
+    EXPECT_EQ(Window().RetryCounter->text(), "0");
     for (int level = 1; level <= 15; ++level)
-        EXPECT_EQ(Form1().Rung(level)->FontColor(), forms::clSkyBlue) << level;
-    EXPECT_EQ(Form1().Level, 1);
-    EXPECT_EQ(Form1().Mark, "+ ");
-    EXPECT_EQ(Form1().Label29->text(), "Q1");
-    EXPECT_EQ(Form1().CorrectAnswer, "A1");
-    const QStringList captions{Form1().Button1->text(), Form1().Button2->text(), Form1().Button3->text(),
-                               Form1().Button4->text()};
+        EXPECT_EQ(Window().Rung(level)->FontColor(), forms::clSkyBlue) << level;
+    EXPECT_EQ(Window().Level, 1);
+    EXPECT_EQ(Window().Mark, "+ ");
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q1");
+    EXPECT_EQ(Window().CorrectAnswer, "A1");
+    const QStringList captions{Window().AnswerButton(1)->text(), Window().AnswerButton(2)->text(),
+                               Window().AnswerButton(3)->text(), Window().AnswerButton(4)->text()};
     EXPECT_EQ(captions, (QStringList{"W3 Q1", "W2 Q1", "W1 Q1", "A1"}));
     EXPECT_TRUE(ErrorBoxTexts().isEmpty());
 
     AnswerWrong();
     AnswerRight();
     EXPECT_EQ(LogLines().last(), "- Q1   A1");
-    EXPECT_EQ(Form1().Label5->text(), "1");
-    EXPECT_EQ(Form1().Label29->text(), "Q2");
+    EXPECT_EQ(Window().RetryCounter->text(), "1");
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q2");
 }
 
 // A long practice over two hundred cycles keeps every line of every cycle in order, and the two counters
@@ -113,12 +113,12 @@ TEST_F(PracticeFlow, LongPracticeLogsEveryQuestionAndTheCountersAddUp) {
         if (i % 3 == 2)
             AnswerWrong();
         AnswerRight();
-        const int counted = Form1().Label3->text().toInt() + Form1().Label5->text().toInt();
-        ASSERT_EQ(counted, Form1().Memo1->document()->blockCount()) << "after question " << i;
+        const int counted = Window().FirstTryCounter->text().toInt() + Window().RetryCounter->text().toInt();
+        ASSERT_EQ(counted, Window().LogBox->document()->blockCount()) << "after question " << i;
     }
 
-    EXPECT_EQ(Form1().Label3->text(), "2000");
-    EXPECT_EQ(Form1().Label5->text(), "1000");
+    EXPECT_EQ(Window().FirstTryCounter->text(), "2000");
+    EXPECT_EQ(Window().RetryCounter->text(), "1000");
     const QStringList lines = LogLines();
     ASSERT_EQ(lines.size(), questions);
     for (int i = 0; i < questions; ++i) {

@@ -10,8 +10,9 @@ namespace {
 
 using StartUp = TrainerTest;
 
-QStringList Captions(trainer::TForm1& form) {
-    return {form.Button1->text(), form.Button2->text(), form.Button3->text(), form.Button4->text()};
+QStringList Captions(trainer::TrainerWindow& form) {
+    return {form.AnswerButton(1)->text(), form.AnswerButton(2)->text(), form.AnswerButton(3)->text(),
+            form.AnswerButton(4)->text()};
 }
 
 // Start-up shows the main window with the level-1 question, its answers on the four buttons, an empty log,
@@ -19,19 +20,19 @@ QStringList Captions(trainer::TForm1& form) {
 TEST_F(StartUp, ShowsTheFirstQuestionWithAnEmptyLog) {
     Start();
 
-    EXPECT_TRUE(Form1().isVisible());
-    EXPECT_FALSE(Form7().isVisible());
-    EXPECT_EQ(Form1().Level, 1);
-    EXPECT_EQ(Form1().Mark, "+ ");
-    EXPECT_EQ(Form1().Label29->text(), "Q1");
-    QStringList captions = Captions(Form1());
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_FALSE(CorrectAnswerNotice().isVisible());
+    EXPECT_EQ(Window().Level, 1);
+    EXPECT_EQ(Window().Mark, "+ ");
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q1");
+    QStringList captions = Captions(Window());
     captions.sort();
     EXPECT_EQ(captions, (QStringList{"A1", "W1 Q1", "W2 Q1", "W3 Q1"}));
     EXPECT_EQ(LogText(), "");
-    EXPECT_EQ(Form1().Label3->text(), "0");
-    EXPECT_EQ(Form1().Label5->text(), "0");
+    EXPECT_EQ(Window().FirstTryCounter->text(), "0");
+    EXPECT_EQ(Window().RetryCounter->text(), "0");
     for (int level = 1; level <= 15; ++level)
-        EXPECT_EQ(Form1().Rung(level)->FontColor(), forms::clSkyBlue) << level;
+        EXPECT_EQ(Window().Rung(level)->FontColor(), forms::clSkyBlue) << level;
     EXPECT_TRUE(ErrorBoxTexts().isEmpty());
 }
 
@@ -39,8 +40,8 @@ TEST_F(StartUp, ShowsTheFirstQuestionWithAnEmptyLog) {
 TEST_F(StartUp, DrawsFromItsOwnGeneratorWhenGivenNone) {
     Program = trainer::StartUp();
 
-    EXPECT_EQ(Form1().Label29->text(), "Q1");
-    EXPECT_EQ(Form1().CorrectAnswer, "A1");
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q1");
+    EXPECT_EQ(Window().CorrectAnswer, "A1");
     EXPECT_TRUE(ErrorBoxTexts().isEmpty());
 }
 
@@ -80,13 +81,13 @@ TEST_F(StartUp, UnreadableBaseIsReportedAndLeavesThePlaceholders) {
         Start();
 
         EXPECT_EQ(ErrorBoxTexts(), QStringList{c.Message});
-        EXPECT_TRUE(Form1().isVisible());
-        EXPECT_FALSE(Form7().isVisible());
-        EXPECT_EQ(Form1().Label29->text(), "Label29");
-        EXPECT_EQ(Captions(Form1()), (QStringList{"1", "2", "3", "4"}));
-        EXPECT_EQ(Form1().Level, 1);
-        EXPECT_EQ(Form1().Mark, "");
-        EXPECT_EQ(Form1().CorrectAnswer, "");
+        EXPECT_TRUE(Window().isVisible());
+        EXPECT_FALSE(CorrectAnswerNotice().isVisible());
+        EXPECT_EQ(Window().QuestionLabel->text(), "Label29");
+        EXPECT_EQ(Captions(Window()), (QStringList{"1", "2", "3", "4"}));
+        EXPECT_EQ(Window().Level, 1);
+        EXPECT_EQ(Window().Mark, "");
+        EXPECT_EQ(Window().CorrectAnswer, "");
         EXPECT_EQ(LogText(), "");
     }
 }
@@ -100,16 +101,16 @@ TEST_F(StartUp, AnswersAfterAFailedStartUpRunOnEmptyTexts) {
 
     ClickAnswer(3);
     EXPECT_EQ(LogLines(), QStringList{"   "});
-    EXPECT_EQ(Form1().Label3->text(), "0");
-    EXPECT_EQ(Form1().Label5->text(), "1");
-    EXPECT_EQ(Form1().Level, 2);
-    EXPECT_EQ(Form1().Mark, "+ ");
-    EXPECT_EQ(Form1().Label29->text(), "");
+    EXPECT_EQ(Window().FirstTryCounter->text(), "0");
+    EXPECT_EQ(Window().RetryCounter->text(), "1");
+    EXPECT_EQ(Window().Level, 2);
+    EXPECT_EQ(Window().Mark, "+ ");
+    EXPECT_EQ(Window().QuestionLabel->text(), "");
 
     ClickAnswer(1);
     EXPECT_EQ(LogLines(), (QStringList{"   ", "+    "}));
-    EXPECT_EQ(Form1().Label3->text(), "1");
-    EXPECT_FALSE(Form7().isVisible());
+    EXPECT_EQ(Window().FirstTryCounter->text(), "1");
+    EXPECT_FALSE(CorrectAnswerNotice().isVisible());
     EXPECT_EQ(ErrorBoxTexts().size(), 1);
 }
 

@@ -11,24 +11,25 @@ using TrainerWindow = TrainerTest;
 TEST_F(TrainerWindow, HasItsCaptionPlaceAndClientArea) {
     Start();
 
-    EXPECT_EQ(Form1().objectName(), "TForm1");
-    EXPECT_EQ(Form1().windowTitle(), QStringLiteral("Лумерка (тренажер)"));
-    EXPECT_EQ(Form1().pos(), QPoint(196, 112));
-    EXPECT_EQ(Form1().Client->size(), QSize(666, 470));
-    EXPECT_EQ(Form1().menuWidget(), nullptr);
-    EXPECT_TRUE(Form1().windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(Window().objectName(), "TrainerWindow");
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Лумерка (тренажер)"));
+    EXPECT_EQ(Window().pos(), QPoint(196, 112));
+    EXPECT_EQ(Window().Client->size(), QSize(666, 470));
+    EXPECT_EQ(Window().menuWidget(), nullptr);
+    EXPECT_TRUE(Window().windowFlags() & Qt::WindowMinMaxButtonsHint);
 }
 
 // Every control of fixed size stands at its designed place with its designed size.
 TEST_F(TrainerWindow, ControlsOfFixedSizeStandAtTheirPlaces) {
     Start();
     const std::pair<const char*, QRect> places[] = {
-        {"Image1", {0, 0, 666, 470}},    {"Label29", {32, 291, 625, 62}},  {"Memo1", {8, 8, 521, 265}},
-        {"Button1", {32, 352, 297, 49}}, {"Button3", {336, 352, 297, 49}}, {"Button4", {336, 408, 297, 49}},
-        {"Button2", {32, 408, 297, 49}},
+        {"Background", {0, 0, 666, 470}},       {"QuestionLabel", {32, 291, 625, 62}},
+        {"LogBox", {8, 8, 521, 265}},           {"AnswerButton1", {32, 352, 297, 49}},
+        {"AnswerButton3", {336, 352, 297, 49}}, {"AnswerButton4", {336, 408, 297, 49}},
+        {"AnswerButton2", {32, 408, 297, 49}},
     };
     for (const auto& [name, place] : places) {
-        const auto* control = Form1().findChild<QWidget*>(name);
+        const auto* control = Window().findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(control->geometry(), place) << name;
     }
@@ -43,11 +44,11 @@ TEST_F(TrainerWindow, LabelsKeepTheirDesignedEdges) {
         int Left, Right, Top;
     };
     const Edge edges[] = {
-        {"Label7", 32, -1, 272},  {"Label8", 536, -1, 24},  {"Label2", 556, -1, 96},
-        {"Label3", -1, 588, 112}, {"Label4", -1, 588, 128}, {"Label5", -1, 588, 144},
+        {"QuestionHeading", 32, -1, 272},  {"LadderHeading", 536, -1, 24}, {"FirstTryHeading", 556, -1, 96},
+        {"FirstTryCounter", -1, 588, 112}, {"RetryHeading", -1, 588, 128}, {"RetryCounter", -1, 588, 144},
     };
     for (const Edge& e : edges) {
-        const auto* label = Form1().findChild<forms::Label*>(e.Name);
+        const auto* label = Window().findChild<forms::Label*>(e.Name);
         ASSERT_NE(label, nullptr) << e.Name;
         EXPECT_EQ(label->y(), e.Top) << e.Name;
         if (e.Left >= 0)
@@ -56,7 +57,7 @@ TEST_F(TrainerWindow, LabelsKeepTheirDesignedEdges) {
             EXPECT_EQ(label->x() + label->width(), e.Right) << e.Name;
     }
     for (int level = 1; level <= 15; ++level) {
-        const forms::Label* rung = Form1().Rung(level);
+        const forms::Label* rung = Window().Rung(level);
         EXPECT_EQ(rung->x() + rung->width(), 630) << level;
         EXPECT_EQ(rung->y(), 256 - 16 * (level - 1)) << level;
         EXPECT_EQ(rung->text(), QString::number(level));
@@ -66,14 +67,14 @@ TEST_F(TrainerWindow, LabelsKeepTheirDesignedEdges) {
 // A count of ten or more grows to the left: its last digit stays at x = 588.
 TEST_F(TrainerWindow, CountersGrowToTheLeft) {
     Start();
-    const int oneDigitWidth = Form1().Label3->width();
+    const int oneDigitWidth = Window().FirstTryCounter->width();
     for (int i = 0; i < 20; ++i) {
         if (i % 2 == 1)
             AnswerWrong();
         AnswerRight();
     }
 
-    for (const forms::Label* counter : {Form1().Label3, Form1().Label5}) {
+    for (const forms::Label* counter : {Window().FirstTryCounter, Window().RetryCounter}) {
         EXPECT_EQ(counter->text(), "10") << counter->objectName().toStdString();
         EXPECT_EQ(counter->x() + counter->width(), 588) << counter->objectName().toStdString();
         EXPECT_GT(counter->width(), oneDigitWidth) << counter->objectName().toStdString();
@@ -90,27 +91,27 @@ TEST_F(TrainerWindow, ControlsHaveTheirFontsAndColours) {
         QColor Color;
     };
     const Look looks[] = {
-        {"Label29", 13, true, forms::clAqua},   {"Label7", 16, true, forms::clAqua},
-        {"Label8", 13, true, forms::clGreen},   {"Label2", 11, false, forms::clBlack},
-        {"Label3", 11, false, forms::clGreen},  {"Label4", 11, false, forms::clBlack},
-        {"Label5", 11, false, forms::clMaroon}, {"Label15", 11, true, forms::clSkyBlue},
-        {"Label1", 11, true, forms::clSkyBlue},
+        {"QuestionLabel", 13, true, forms::clAqua},     {"QuestionHeading", 16, true, forms::clAqua},
+        {"LadderHeading", 13, true, forms::clGreen},    {"FirstTryHeading", 11, false, forms::clBlack},
+        {"FirstTryCounter", 11, false, forms::clGreen}, {"RetryHeading", 11, false, forms::clBlack},
+        {"RetryCounter", 11, false, forms::clMaroon},   {"Rung1", 11, true, forms::clSkyBlue},
+        {"Rung15", 11, true, forms::clSkyBlue},
     };
     for (const Look& look : looks) {
-        const auto* label = Form1().findChild<QLabel*>(look.Name);
+        const auto* label = Window().findChild<QLabel*>(look.Name);
         ASSERT_NE(label, nullptr) << look.Name;
         EXPECT_EQ(label->font().pixelSize(), look.PixelSize) << look.Name;
         EXPECT_EQ(label->font().bold(), look.Bold) << look.Name;
         EXPECT_EQ(label->palette().color(QPalette::WindowText), look.Color) << look.Name;
     }
     for (int slot = 1; slot <= 4; ++slot) {
-        EXPECT_EQ(Form1().AnswerButton(slot)->font().pixelSize(), 11);
-        EXPECT_TRUE(Form1().AnswerButton(slot)->font().bold());
+        EXPECT_EQ(Window().AnswerButton(slot)->font().pixelSize(), 11);
+        EXPECT_TRUE(Window().AnswerButton(slot)->font().bold());
     }
-    EXPECT_EQ(Form1().Memo1->font().pixelSize(), 11);
-    EXPECT_FALSE(Form1().Memo1->font().bold());
-    EXPECT_EQ(Form1().Memo1->palette().color(QPalette::Base), forms::clWindow);
-    EXPECT_EQ(Form1().Memo1->palette().color(QPalette::Text), forms::clBlack);
+    EXPECT_EQ(Window().LogBox->font().pixelSize(), 11);
+    EXPECT_FALSE(Window().LogBox->font().bold());
+    EXPECT_EQ(Window().LogBox->palette().color(QPalette::Base), forms::clWindow);
+    EXPECT_EQ(Window().LogBox->palette().color(QPalette::Text), forms::clBlack);
 }
 
 // Controls are made in their designed order, which is also the order they are painted in: the picture
@@ -118,26 +119,26 @@ TEST_F(TrainerWindow, ControlsHaveTheirFontsAndColours) {
 TEST_F(TrainerWindow, ControlsArePaintedInTheirCreationOrder) {
     Start();
     QStringList order;
-    for (const QObject* child : Form1().Client->children())
+    for (const QObject* child : Window().Client->children())
         if (child->isWidgetType())
             order.append(child->objectName());
 
-    QStringList expected{"Image1"};
-    for (int n = 15; n <= 28; ++n)
-        expected.append("Label" + QString::number(n));
-    expected << "Label29"
-             << "Label1"
-             << "Label7"
-             << "Label8"
-             << "Label2"
-             << "Label3"
-             << "Label4"
-             << "Label5"
-             << "Button1"
-             << "Button3"
-             << "Button4"
-             << "Button2"
-             << "Memo1";
+    QStringList expected{"Background"};
+    for (int level = 1; level <= 14; ++level)
+        expected.append("Rung" + QString::number(level));
+    expected << "QuestionLabel"
+             << "Rung15"
+             << "QuestionHeading"
+             << "LadderHeading"
+             << "FirstTryHeading"
+             << "FirstTryCounter"
+             << "RetryHeading"
+             << "RetryCounter"
+             << "AnswerButton1"
+             << "AnswerButton3"
+             << "AnswerButton4"
+             << "AnswerButton2"
+             << "LogBox";
     EXPECT_EQ(order, expected);
 }
 
@@ -146,31 +147,33 @@ TEST_F(TrainerWindow, ControlsArePaintedInTheirCreationOrder) {
 TEST_F(TrainerWindow, TabOrderRunsClockwiseThenToTheLog) {
     Start();
     QStringList order;
-    QWidget* widget = Form1().Button1;
+    QWidget* widget = Window().AnswerButton(1);
     do {
-        if (widget->focusPolicy() & Qt::TabFocus && widget->window() == &Form1())
+        if (widget->focusPolicy() & Qt::TabFocus && widget->window() == &Window())
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
-    } while (widget != Form1().Button1);
+    } while (widget != Window().AnswerButton(1));
 
-    EXPECT_EQ(order, (QStringList{"Button1", "Button3", "Button4", "Button2", "Memo1"}));
+    EXPECT_EQ(order,
+              (QStringList{"AnswerButton1", "AnswerButton3", "AnswerButton4", "AnswerButton2", "LogBox"}));
 
-    Form1().Memo1->setFocus();
-    QTest::keyClick(Form1().Memo1, Qt::Key_Tab);
-    EXPECT_EQ(Form1().focusWidget(), Form1().Button1);
+    Window().LogBox->setFocus();
+    QTest::keyClick(Window().LogBox, Qt::Key_Tab);
+    EXPECT_EQ(Window().focusWidget(), Window().AnswerButton(1));
     EXPECT_EQ(LogText(), "");
 }
 
 // An opaque rung stands on a button-face box; the counters and the question are drawn over the picture.
 TEST_F(TrainerWindow, RungsAreOpaqueAndTheOtherLabelsTransparent) {
     Start();
-    const QImage window = Form1().Client->grab().toImage();
-    const QImage picture = Form1().Image1->grab().toImage();
+    const QImage window = Window().Client->grab().toImage();
+    const QImage picture = Window().Background->grab().toImage();
 
-    const QPoint rungCorner = Form1().Rung(1)->geometry().topLeft();
+    const QPoint rungCorner = Window().Rung(1)->geometry().topLeft();
     EXPECT_EQ(window.pixelColor(rungCorner), forms::clBtnFace);
-    for (const QWidget* label : {static_cast<QWidget*>(Form1().Label3), static_cast<QWidget*>(Form1().Label4),
-                                 static_cast<QWidget*>(Form1().Label29)}) {
+    for (const QWidget* label :
+         {static_cast<QWidget*>(Window().FirstTryCounter), static_cast<QWidget*>(Window().RetryHeading),
+          static_cast<QWidget*>(Window().QuestionLabel)}) {
         const QPoint corner = label->geometry().topLeft();
         EXPECT_EQ(window.pixelColor(corner), picture.pixelColor(corner)) << label->objectName().toStdString();
     }
@@ -182,12 +185,12 @@ TEST_F(TrainerWindow, RungsAreOpaqueAndTheOtherLabelsTransparent) {
 TEST_F(TrainerWindow, ResizingStretchesOnlyThePicture) {
     Start();
     for (const QSize size : {QSize(1000, 800), QSize(400, 300)}) {
-        Form1().resize(size);
-        EXPECT_EQ(Form1().Image1->geometry(), QRect(QPoint(0, 0), size));
-        EXPECT_EQ(Form1().Memo1->geometry(), QRect(8, 8, 521, 265));
-        EXPECT_EQ(Form1().Button4->geometry(), QRect(336, 408, 297, 49));
-        EXPECT_EQ(Form1().Label29->geometry(), QRect(32, 291, 625, 62));
-        EXPECT_EQ(Form1().Label3->x() + Form1().Label3->width(), 588);
+        Window().resize(size);
+        EXPECT_EQ(Window().Background->geometry(), QRect(QPoint(0, 0), size));
+        EXPECT_EQ(Window().LogBox->geometry(), QRect(8, 8, 521, 265));
+        EXPECT_EQ(Window().AnswerButton(4)->geometry(), QRect(336, 408, 297, 49));
+        EXPECT_EQ(Window().QuestionLabel->geometry(), QRect(32, 291, 625, 62));
+        EXPECT_EQ(Window().FirstTryCounter->x() + Window().FirstTryCounter->width(), 588);
     }
 }
 

@@ -4,11 +4,11 @@
 
 namespace game {
 
-// The loss notice.
-class TForm2 : public ResultNotice {
+// The win notice.
+class WinNotice : public ResultNotice {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1& main);
+    explicit WinNotice(GameWindow& main);
 };
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "file_replacement.h"
+#include "core/file_replacement.h"
 
 #include "core/quiz_error.h"
 
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace game {
+namespace core {
 
 namespace {
 
@@ -34,7 +34,7 @@ void CloseReporting(int& descriptor) {
     const int closing = descriptor;
     descriptor = -1;
     if (::close(closing) != 0 && errno != EINTR)
-        core::ThrowFileError(errno);
+        ThrowFileError(errno);
 }
 
 // Closed on every way out; Close() is the one that reports a failure, after the bytes are flushed.
@@ -65,9 +65,9 @@ void WriteAll(int descriptor, const std::string& bytes) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            core::ThrowFileError(errno);
+            ThrowFileError(errno);
         if (got == 0)
-            core::ThrowFileError(EIO);
+            ThrowFileError(EIO);
         written += static_cast<std::size_t>(got);
     }
 }
@@ -75,7 +75,7 @@ void WriteAll(int descriptor, const std::string& bytes) {
 void FlushToDisk(int descriptor) {
     while (::fsync(descriptor) != 0) {
         if (errno != EINTR)
-            core::ThrowFileError(errno);
+            ThrowFileError(errno);
     }
 }
 
@@ -88,13 +88,13 @@ std::string FinalTarget(const std::string& path) {
         if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current;
         if (hops == MaxLinkHops)
-            core::ThrowFileError(ELOOP);
+            ThrowFileError(ELOOP);
         char target[PATH_MAX];
         const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
         if (length < 0)
-            core::ThrowFileError(errno);
+            ThrowFileError(errno);
         if (static_cast<std::size_t>(length) == sizeof target)
-            core::ThrowFileError(ENAMETOOLONG);
+            ThrowFileError(ENAMETOOLONG);
         std::string next(target, static_cast<std::size_t>(length));
         const std::size_t slash = current.rfind('/');
         if (next.front() != '/' && slash != std::string::npos)
@@ -106,15 +106,15 @@ std::string FinalTarget(const std::string& path) {
 void WriteInPlace(const std::string& target, const std::string& bytes) {
     Descriptor file(OpenFile(target, O_WRONLY | O_CREAT, 0666));
     if (file.Get() < 0)
-        core::ThrowFileError(errno);
+        ThrowFileError(errno);
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0)
-        core::ThrowFileError(errno);
+        ThrowFileError(errno);
     // Overwriting the old bytes before cutting the rest needs no new room on the disk.
     WriteAll(file.Get(), bytes);
     if (S_ISREG(info.st_mode)) {
         if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0)
-            core::ThrowFileError(errno);
+            ThrowFileError(errno);
         FlushToDisk(file.Get());
     }
     file.Close();
@@ -156,7 +156,7 @@ public:
     void Close() { CloseReporting(Value); }
     void RenameOver(const std::string& target) {
         if (::rename(Path.c_str(), target.c_str()) != 0)
-            core::ThrowFileError(errno);
+            ThrowFileError(errno);
         Renamed = true;
     }
 
@@ -174,7 +174,7 @@ void TakeOverAttributes(int descriptor, const struct stat& old) {
         [[maybe_unused]] const int ignored = ::fchown(descriptor, old.st_uid, old.st_gid);
     }
     if (::fchmod(descriptor, old.st_mode & 07777) != 0)
-        core::ThrowFileError(errno);
+        ThrowFileError(errno);
 }
 
 } // namespace
@@ -188,10 +188,10 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes) {
     {
         Descriptor check(OpenFile(target, O_WRONLY | O_NONBLOCK));
         if (check.Get() < 0 && errno != ENOENT)
-            core::ThrowFileError(errno);
+            ThrowFileError(errno);
         if (check.Get() >= 0) {
             if (::fstat(check.Get(), &old) != 0)
-                core::ThrowFileError(errno);
+                ThrowFileError(errno);
             exists = true;
         }
     }
@@ -209,7 +209,7 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes) {
             WriteInPlace(target, bytes);
             return;
         }
-        core::ThrowFileError(temporary.Error());
+        ThrowFileError(temporary.Error());
     }
     if (exists)
         TakeOverAttributes(temporary.Get(), old);
@@ -223,4 +223,4 @@ void SetWriteCall(WriteCall call) {
     ReplacedWriteCall() = std::move(call);
 }
 
-} // namespace game
+} // namespace core

@@ -4,11 +4,11 @@
 
 namespace game {
 
-// The win notice.
-class TForm3 : public ResultNotice {
+// The loss notice.
+class LossNotice : public ResultNotice {
     Q_OBJECT
 public:
-    explicit TForm3(TForm1& main);
+    explicit LossNotice(GameWindow& main);
 };
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "main_form.h"
+#include "trainer_window.h"
 
 #include "core/integer_text.h"
 #include "forms/colors.h"
@@ -7,7 +7,7 @@
 #include "forms/guard.h"
 #include "forms/texts.h"
 #include "log_line.h"
-#include "quiz/correct_answer_form.h"
+#include "quiz/correct_answer_notice.h"
 #include "trainer_program.h"
 
 namespace trainer {
@@ -26,8 +26,9 @@ void CountOneMore(forms::Label& counter) {
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<core::RandomSource> random, TrainerProgram& program)
+TrainerWindow::TrainerWindow(std::unique_ptr<core::RandomSource> random, TrainerProgram& program)
     : QuizMainWindow(std::move(random)), Program(program) {
+    setObjectName(QStringLiteral("TrainerWindow"));
     setWindowTitle(QStringLiteral("Лумерка (тренажер)"));
     forms::PlaceWindow(*this, 196, 112, 674, 504);
 
@@ -38,24 +39,24 @@ TForm1::TForm1(std::unique_ptr<core::RandomSource> random, TrainerProgram& progr
     CreateHeadings();
     CreateCounters();
     CreateAnswerButtons();
-    Memo1 = new LogBox(Client, "Memo1", 8, 8, 521, 265);
-    setTabOrder(Button2, Memo1);
+    LogBox = new trainer::LogBox(Client, "LogBox", 8, 8, 521, 265);
+    setTabOrder(AnswerButton(2), LogBox);
 }
 
-void TForm1::CreateCounters() {
+void TrainerWindow::CreateCounters() {
     const QFont windowFont = forms::SansSerif(11);
     const auto right = forms::Label::KeptEdge::Right;
-    Label2 = new forms::Label(Client, "Label2", 556, 96, 31, QStringLiteral("Верно"),
-                              {windowFont, forms::clBlack});
-    Label3 = new forms::Label(Client, "Label3", 582, 112, 6, QStringLiteral("0"),
-                              {windowFont, forms::clGreen, right});
-    Label4 = new forms::Label(Client, "Label4", 541, 128, 47, QStringLiteral("Не верно"),
-                              {windowFont, forms::clBlack, right});
-    Label5 = new forms::Label(Client, "Label5", 582, 144, 6, QStringLiteral("0"),
-                              {windowFont, forms::clMaroon, right});
+    FirstTryHeading = new forms::Label(Client, "FirstTryHeading", 556, 96, 31, QStringLiteral("Верно"),
+                                       {windowFont, forms::clBlack});
+    FirstTryCounter = new forms::Label(Client, "FirstTryCounter", 582, 112, 6, QStringLiteral("0"),
+                                       {windowFont, forms::clGreen, right});
+    RetryHeading = new forms::Label(Client, "RetryHeading", 541, 128, 47, QStringLiteral("Не верно"),
+                                    {windowFont, forms::clBlack, right});
+    RetryCounter = new forms::Label(Client, "RetryCounter", 582, 144, 6, QStringLiteral("0"),
+                                    {windowFont, forms::clMaroon, right});
 }
 
-void TForm1::FormCreate() {
+void TrainerWindow::StartPractice() {
     Random().Randomize();
     Level = 1;
     LoadQuestions();
@@ -63,7 +64,7 @@ void TForm1::FormCreate() {
     Mark = FirstTry;
 }
 
-void TForm1::AnswerClick(int slot) {
+void TrainerWindow::AnswerClicked(int slot) {
     EnableAnswerButtons();
     if (IsRightAnswer(slot)) {
         AcceptAnswer();
@@ -71,14 +72,14 @@ void TForm1::AnswerClick(int slot) {
         Mark = FirstTry;
         return;
     }
-    forms::ShowForm(*Program.Form7);
+    forms::ShowForm(*Program.CorrectAnswerNotice);
     Mark = AfterWrongTry;
 }
 
-void TForm1::AcceptAnswer() {
+void TrainerWindow::AcceptAnswer() {
     MarkRung(Level);
-    Memo1->AppendLine(forms::FromBase(LogLine(Mark, QuestionSet[Level].Question, CorrectAnswer)));
-    CountOneMore(Mark == FirstTry ? *Label3 : *Label5);
+    LogBox->AppendLine(forms::FromBase(LogLine(Mark, QuestionSet[Level].Question, CorrectAnswer)));
+    CountOneMore(Mark == FirstTry ? *FirstTryCounter : *RetryCounter);
     ++Level;
     if (Level == PastLastLevel)
         RestartCycle();
@@ -86,7 +87,7 @@ void TForm1::AcceptAnswer() {
         ShowQuestion();
 }
 
-void TForm1::RestartCycle() {
+void TrainerWindow::RestartCycle() {
     EnableAnswerButtons();
     ResetLadder();
     Level = 1;

@@ -10,22 +10,22 @@
 
 namespace game {
 
-class TForm1;
+class GameWindow;
 
 // The statistics window: the results record as it was when the window was opened.
-class TForm6 : public QWidget, public forms::Form {
+class StatisticsWindow : public QWidget, public forms::Form {
     Q_OBJECT
 public:
-    explicit TForm6(TForm1& main);
+    explicit StatisticsWindow(GameWindow& main);
 
-    // The value label of line k of the record (Label<k>) and its name label (Label<16 + k>).
+    // The value label of line k of the record and its name label.
     forms::Label* ValueLabel(int line) const;
     forms::Label* NameLabel(int line) const;
 
-    void FormShow() override;
+    void Showing() override;
 
 private:
-    TForm1& Main;
+    GameWindow& Main;
     std::array<forms::Label*, ResultLineCount> ValueLabels{};
     std::array<forms::Label*, ResultLineCount> NameLabels{};
 };

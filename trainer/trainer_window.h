@@ -13,29 +13,29 @@ struct TrainerProgram;
 // The trainer's main window: the fifteen questions drawn at start-up, asked from level 1 up again and
 // again; a question stays open until it is answered right, and each one answered goes into the log and
 // onto one of the two counters.
-class TForm1 : public quiz::QuizMainWindow {
+class TrainerWindow : public quiz::QuizMainWindow {
     Q_OBJECT
 public:
-    TForm1(std::unique_ptr<core::RandomSource> random, TrainerProgram& program);
+    TrainerWindow(std::unique_ptr<core::RandomSource> random, TrainerProgram& program);
 
     // "+ " while the question on the screen has had no wrong try, "- " from its first wrong try on.
     std::string Mark;
 
-    forms::Label* Label2 = nullptr;
+    forms::Label* FirstTryHeading = nullptr;
     // Questions answered right at the first try.
-    forms::Label* Label3 = nullptr;
-    forms::Label* Label4 = nullptr;
+    forms::Label* FirstTryCounter = nullptr;
+    forms::Label* RetryHeading = nullptr;
     // Questions answered right after a wrong try.
-    forms::Label* Label5 = nullptr;
-    LogBox* Memo1 = nullptr;
+    forms::Label* RetryCounter = nullptr;
+    trainer::LogBox* LogBox = nullptr;
 
-    void FormCreate();
+    void StartPractice();
     void AcceptAnswer();
     void RestartCycle();
     void ShowQuestion() { ShowQuestionDisplay(); }
 
 private:
-    void AnswerClick(int slot) override;
+    void AnswerClicked(int slot) override;
     void CreateCounters();
 
     TrainerProgram& Program;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace game {
+namespace core {
 
 // Gives the file at `path` the content `bytes` so that a failure at any point leaves the old file
 // whole: the bytes go to a new file in the same folder, are flushed to disk and then renamed over the
@@ -20,4 +20,4 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes);
 using WriteCall = std::function<ssize_t(int descriptor, const void* bytes, std::size_t count)>;
 void SetWriteCall(WriteCall call);
 
-} // namespace game
+} // namespace core

@@ -12,20 +12,20 @@ namespace quiz {
 
 // The correct-answer notice: shows the main window's CorrectAnswer as it is each time the notice
 // becomes active, so a notice left open and clicked into later names the question then on the screen.
-class TForm7 : public QDialog, public forms::Form {
+class CorrectAnswerNotice : public QDialog, public forms::Form {
     Q_OBJECT
 public:
-    explicit TForm7(const std::string& correctAnswer);
+    explicit CorrectAnswerNotice(const std::string& correctAnswer);
 
     // The designed outer width and the left edge of the answer's line, which is cut at the right edge.
     static constexpr int OuterWidth = 303;
     static constexpr int AnswerLeft = 8;
 
-    forms::Label* Label1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    forms::Label* AnswerLabel = nullptr;
+    QPushButton* OkButton = nullptr;
 
-    void FormActivate() override;
-    void Button1Click();
+    void Activated() override;
+    void OkClicked();
 
 private:
     const std::string& CorrectAnswer;

@@ -1,0 +1,217 @@
+#include "game_window.h"
+
+#include "core/integer_text.h"
+#include "forms/colors.h"
+#include "forms/fonts.h"
+#include "forms/form.h"
+#include "forms/guard.h"
+#include "forms/texts.h"
+#include "game_program.h"
+#include "hint_notice.h"
+#include "hint_slots.h"
+#include "loss_notice.h"
+#include "quiz/correct_answer_notice.h"
+#include "statistics_window.h"
+#include "win_notice.h"
+
+#include <QMenuBar>
+
+namespace game {
+
+namespace {
+constexpr int WonLevel = 16;
+const QString FullTime = QStringLiteral("60");
+// How often a 75% hint names the correct answer.
+constexpr double ChanceOfNamingTheCorrectAnswer = 0.75;
+} // namespace
+
+GameWindow::GameWindow(std::unique_ptr<core::RandomSource> random, GameProgram& program)
+    : QuizMainWindow(std::move(random)), Program(program) {
+    setObjectName(QStringLiteral("GameWindow"));
+    setWindowTitle(forms::ApplicationTitle);
+    CreateMenu();
+    move(196, 112);
+    resize(ClientWidth, 466 + menuBar()->sizeHint().height());
+
+    CreatePicture(QStringLiteral(":/pictures/game-background.jpg"));
+    HintFrame = new QFrame(Client);
+    HintFrame->setObjectName(QStringLiteral("HintFrame"));
+    HintFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    HintFrame->setGeometry(160, 16, 329, 57);
+    CreateRungsOfLevels1To14();
+    CreateQuestionLabel();
+    CreateCountdownLabels();
+    CreateRungOfLevel15();
+    LevelMarker = new forms::Label(Client, "LevelMarker", 603, 256, 6, QStringLiteral("*"),
+                                   {forms::SansSerif(11, true), forms::clLime});
+    HintRuleLabel = new forms::Label(Client, "HintRuleLabel", 184, 24, 279,
+                                     QStringLiteral("можно использовать одну подсказку  только один раз"),
+                                     {forms::SansSerif(11), forms::clMaroon});
+    CreateHeadings();
+    CreateAnswerButtons();
+    CreateHintRow();
+    ConnectHandlers();
+
+    CountdownTimer = new QTimer(this);
+    CountdownTimer->setObjectName(QStringLiteral("CountdownTimer"));
+    CountdownTimer->setInterval(1000);
+    connect(CountdownTimer, &QTimer::timeout, this, [this] { forms::Guarded([this] { CountdownTick(); }); });
+    CountdownTimer->start();
+}
+
+void GameWindow::CreateCountdownLabels() {
+    const forms::Label::Style style{forms::SansSerif(11, true), forms::clAqua};
+    SecondsLeftLabel = new forms::Label(Client, "SecondsLeftLabel", 552, 275, 15, FullTime, style);
+    SecondsBeforeLabel =
+        new forms::Label(Client, "SecondsBeforeLabel", 496, 275, 56, QStringLiteral("осталось"), style);
+    SecondsAfterLabel =
+        new forms::Label(Client, "SecondsAfterLabel", 568, 275, 22, QStringLiteral("сек"), style);
+}
+
+void GameWindow::CreateHintRow() {
+    const auto create = [this](const char* name, int left, const QString& caption) {
+        auto* button = new QPushButton(caption, Client);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(left, 40, 75, 25);
+        return button;
+    };
+    SecondSeventyFiveButton = create("SecondSeventyFiveButton", 328, QStringLiteral("75%"));
+    HundredPercentButton = create("HundredPercentButton", 408, QStringLiteral("100%"));
+    FiftyFiftyButton = create("FiftyFiftyButton", 168, QStringLiteral("50/50"));
+    FirstSeventyFiveButton = create("FirstSeventyFiveButton", 248, QStringLiteral("75%"));
+    setTabOrder(AnswerButton(2), SecondSeventyFiveButton);
+    setTabOrder(SecondSeventyFiveButton, HundredPercentButton);
+    setTabOrder(HundredPercentButton, FiftyFiftyButton);
+    setTabOrder(FiftyFiftyButton, FirstSeventyFiveButton);
+}
+
+void GameWindow::CreateMenu() {
+    NewGameAction = menuBar()->addAction(QStringLiteral("Новая игра"));
+    NewGameAction->setObjectName(QStringLiteral("NewGameAction"));
+    StatisticsAction = menuBar()->addAction(QStringLiteral("?"));
+    StatisticsAction->setObjectName(QStringLiteral("StatisticsAction"));
+}
+
+void GameWindow::ConnectHandlers() {
+    forms::ConnectGuarded(FirstSeventyFiveButton, &QPushButton::clicked, this,
+                          [this] { UseFirstSeventyFive(); });
+    forms::ConnectGuarded(SecondSeventyFiveButton, &QPushButton::clicked, this,
+                          [this] { UseSecondSeventyFive(); });
+    forms::ConnectGuarded(HundredPercentButton, &QPushButton::clicked, this, [this] { UseHundredPercent(); });
+    forms::ConnectGuarded(FiftyFiftyButton, &QPushButton::clicked, this, [this] { UseFiftyFifty(); });
+    forms::ConnectGuarded(NewGameAction, &QAction::triggered, this, [this] { NewGame(); });
+    forms::ConnectGuarded(StatisticsAction, &QAction::triggered, this, [this] { ShowStatistics(); });
+}
+
+void GameWindow::StartFirstGame() {
+    Random().Randomize();
+    Level = 1;
+    LoadQuestions();
+    ShowQuestion();
+}
+
+void GameWindow::AnswerClicked(int slot) {
+    if (Finished)
+        return;
+    EnableAnswerButtons();
+    if (IsRightAnswer(slot)) {
+        AcceptAnswer();
+        return;
+    }
+    forms::ShowForm(*Program.LossNotice);
+    forms::ShowForm(*Program.CorrectAnswerNotice);
+    Finished = true;
+}
+
+void GameWindow::AcceptAnswer() {
+    if (Finished)
+        return;
+    MarkRung(Level);
+    ++Level;
+    if (Level == WonLevel) {
+        forms::ShowForm(*Program.WinNotice);
+        Finished = true;
+        return;
+    }
+    ShowQuestion();
+}
+
+void GameWindow::UseFiftyFifty() {
+    if (Finished)
+        return;
+    FiftyFiftyButton->setEnabled(false);
+    const HintSlots kept = PickHintSlots(Answers, CorrectAnswer, Random());
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (slot != kept.CorrectSlot && slot != kept.WrongSlot)
+            AnswerButton(slot)->setEnabled(false);
+    }
+}
+
+void GameWindow::UseSeventyFive(QPushButton& hint) {
+    if (Finished)
+        return;
+    EnableAnswerButtons();
+    hint.setEnabled(false);
+    const HintSlots picked = PickHintSlots(Answers, CorrectAnswer, Random());
+    const int named =
+        Random().NextDouble() < ChanceOfNamingTheCorrectAnswer ? picked.CorrectSlot : picked.WrongSlot;
+    Program.HintNotice->NamedAnswerLabel->SetText(
+        forms::FromBase(Answers[static_cast<std::size_t>(named - 1)]));
+    forms::ShowForm(*Program.HintNotice);
+}
+
+void GameWindow::UseHundredPercent() {
+    if (Finished)
+        return;
+    EnableAnswerButtons();
+    HundredPercentButton->setEnabled(false);
+    MarkRung(Level);
+    ++Level;
+    // The next question is not loaded yet, so the notice names the answer of the one just passed.
+    forms::ShowForm(*Program.CorrectAnswerNotice);
+    if (Level == WonLevel) {
+        forms::ShowForm(*Program.WinNotice);
+        Finished = true;
+        return;
+    }
+    ShowQuestion();
+}
+
+void GameWindow::NewGame() {
+    Finished = false;
+    EnableAnswerButtons();
+    ResetLadder();
+    for (QPushButton* hint :
+         {FirstSeventyFiveButton, SecondSeventyFiveButton, HundredPercentButton, FiftyFiftyButton})
+        hint->setEnabled(true);
+    Level = 1;
+    LoadQuestions();
+    ShowQuestion();
+}
+
+void GameWindow::ShowStatistics() {
+    forms::ShowForm(*Program.StatisticsWindow);
+}
+
+void GameWindow::ShowQuestion() {
+    if (Finished)
+        return;
+    ShowQuestionDisplay();
+    SecondsLeftLabel->SetText(FullTime);
+    const int rowHeight = Rung(2)->y() - Rung(1)->y();
+    LevelMarker->move(LevelMarker->x(), Rung(1)->y() + rowHeight * (Level - 1));
+}
+
+void GameWindow::CountdownTick() {
+    if (Finished)
+        return;
+    const std::int32_t secondsLeft = core::StrToInt(SecondsLeftLabel->text().toStdString());
+    if (secondsLeft - 1 < 0) {
+        Finished = true;
+        forms::ShowForm(*Program.LossNotice);
+        return;
+    }
+    SecondsLeftLabel->SetText(QString::number(secondsLeft - 1));
+}
+
+} // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "forms/label.h"
+#include "quiz/quiz_main_window.h"
+#include "results_record.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPushButton>
+#include <QTimer>
+
+namespace game {
+
+struct GameProgram;
+
+// The game's main window: one game of fifteen questions at a time, the countdown, the hints, the menu.
+class GameWindow : public quiz::QuizMainWindow {
+    Q_OBJECT
+public:
+    GameWindow(std::unique_ptr<core::RandomSource> random, GameProgram& program);
+
+    // The game is over, lost or won: answers, hints and ticks do nothing until a new game.
+    bool Finished = false;
+    // The results record, read from stat.txt when first needed and kept for the whole run.
+    ResultCountTexts ResultCounts;
+
+    QFrame* HintFrame = nullptr;
+    forms::Label* SecondsLeftLabel = nullptr;
+    forms::Label* SecondsBeforeLabel = nullptr;
+    forms::Label* SecondsAfterLabel = nullptr;
+    forms::Label* LevelMarker = nullptr;
+    forms::Label* HintRuleLabel = nullptr;
+    QPushButton* FirstSeventyFiveButton = nullptr;
+    QPushButton* SecondSeventyFiveButton = nullptr;
+    QPushButton* HundredPercentButton = nullptr;
+    QPushButton* FiftyFiftyButton = nullptr;
+    QTimer* CountdownTimer = nullptr;
+    QAction* NewGameAction = nullptr;
+    QAction* StatisticsAction = nullptr;
+
+    void StartFirstGame();
+    void AcceptAnswer();
+    void UseFirstSeventyFive() { UseSeventyFive(*FirstSeventyFiveButton); }
+    void UseSecondSeventyFive() { UseSeventyFive(*SecondSeventyFiveButton); }
+    void UseHundredPercent();
+    void UseFiftyFifty();
+    void NewGame();
+    void ShowStatistics();
+    void ShowQuestion();
+    void CountdownTick();
+
+private:
+    void AnswerClicked(int slot) override;
+    void UseSeventyFive(QPushButton& hint);
+    void CreateCountdownLabels();
+    void CreateHintRow();
+    void CreateMenu();
+    void ConnectHandlers();
+
+    GameProgram& Program;
+};
+
+} // namespace game
