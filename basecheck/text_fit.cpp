@@ -3,6 +3,7 @@
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/texts.h"
+#include "forms/wrapped_text.h"
 #include "hint_notice.h"
 #include "quiz/correct_answer_notice.h"
 #include "quiz/quiz_main_window.h"
@@ -17,8 +18,6 @@ namespace {
 using quiz::QuizMainWindow;
 
 constexpr int QuestionLines = 3;
-// QLabel measures a wrapped text in a box this tall.
-constexpr int QuestionLayoutHeight = 2000;
 
 // Captions escape "&" so that it shows; the button measures the escaped caption with its mnemonic rules.
 int CaptionWidth(const QFont& font, const QString& caption) {
@@ -51,15 +50,11 @@ Room TextFit::AnswerOnButton(const std::string& answer) const {
 }
 
 QuestionRoom TextFit::QuestionOnLabel(const std::string& question) const {
-    // The same layout as a word-wrapped plain-text QLabel: top-left, tabs expanded, broken at blanks.
-    const QFontMetrics metrics(QuestionFont);
-    const QRect box = metrics.boundingRect(
-        0, 0, QuizMainWindow::QuestionWidth, QuestionLayoutHeight,
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs, forms::FromBase(question));
-    const int lines = (box.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
-    return {{lines, QuestionLines},
-            {box.width(), QuizMainWindow::QuestionWidth},
-            {box.height(), QuizMainWindow::QuestionHeight}};
+    const forms::WrappedText::Extent extent =
+        forms::WrappedText::Measure(forms::FromBase(question), QuestionFont, QuizMainWindow::QuestionWidth);
+    return {{extent.Lines, QuestionLines},
+            {extent.Width, QuizMainWindow::QuestionWidth},
+            {extent.Lines * QuizMainWindow::QuestionLinePitch(QuestionFont), QuizMainWindow::QuestionHeight}};
 }
 
 Room TextFit::CorrectAnswerOnNotice(const std::string& answer) const {

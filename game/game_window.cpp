@@ -5,6 +5,7 @@
 #include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/guard.h"
+#include "forms/screen_reader.h"
 #include "forms/texts.h"
 #include "game_program.h"
 #include "hint_notice.h"
@@ -23,6 +24,12 @@ constexpr int WonLevel = 16;
 const QString FullTime = QStringLiteral("60");
 // How often a 75% hint names the correct answer.
 constexpr double ChanceOfNamingTheCorrectAnswer = 0.75;
+
+// A used hint cannot be pressed again until the next game; a screen reader says which state it is in.
+void SetHintUsed(QPushButton& hint, bool used) {
+    hint.setEnabled(!used);
+    hint.setAccessibleDescription(used ? QStringLiteral("использована") : QStringLiteral("не использована"));
+}
 } // namespace
 
 GameWindow::GameWindow(std::unique_ptr<core::RandomSource> random, GameProgram& program)
@@ -44,6 +51,7 @@ GameWindow::GameWindow(std::unique_ptr<core::RandomSource> random, GameProgram& 
     CreateRungOfLevel15();
     LevelMarker = new forms::Label(Client, "LevelMarker", 603, 256, 6, QStringLiteral("*"),
                                    {forms::SansSerif(11, true), forms::clLime});
+    LevelMarker->SetSpokenForm(QStringLiteral("Текущий уровень"));
     HintRuleLabel = new forms::Label(Client, "HintRuleLabel", 184, 24, 279,
                                      QStringLiteral("можно использовать одну подсказку  только один раз"),
                                      {forms::SansSerif(11), forms::clMaroon});
@@ -66,19 +74,30 @@ void GameWindow::CreateCountdownLabels() {
         new forms::Label(Client, "SecondsBeforeLabel", 496, 275, 56, QStringLiteral("осталось"), style);
     SecondsAfterLabel =
         new forms::Label(Client, "SecondsAfterLabel", 568, 275, 22, QStringLiteral("сек"), style);
+    // Read as one text: the words around the number say nothing on their own.
+    SecondsLeftLabel->SetSpokenForm(QStringLiteral("Осталось %1 сек"));
+    SecondsBeforeLabel->SetSilent();
+    SecondsAfterLabel->SetSilent();
 }
 
 void GameWindow::CreateHintRow() {
-    const auto create = [this](const char* name, int left, const QString& caption) {
+    const auto create = [this](const char* name, int left, const QString& caption,
+                               const QString& spokenName) {
         auto* button = new QPushButton(caption, Client);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(left, 40, 75, 25);
+        button->setAccessibleName(spokenName);
+        SetHintUsed(*button, false);
         return button;
     };
-    SecondSeventyFiveButton = create("SecondSeventyFiveButton", 328, QStringLiteral("75%"));
-    HundredPercentButton = create("HundredPercentButton", 408, QStringLiteral("100%"));
-    FiftyFiftyButton = create("FiftyFiftyButton", 168, QStringLiteral("50/50"));
-    FirstSeventyFiveButton = create("FirstSeventyFiveButton", 248, QStringLiteral("75%"));
+    SecondSeventyFiveButton =
+        create("SecondSeventyFiveButton", 328, QStringLiteral("75%"), QStringLiteral("Вторая подсказка 75%"));
+    HundredPercentButton =
+        create("HundredPercentButton", 408, QStringLiteral("100%"), QStringLiteral("Подсказка 100%"));
+    FiftyFiftyButton =
+        create("FiftyFiftyButton", 168, QStringLiteral("50/50"), QStringLiteral("Подсказка 50/50"));
+    FirstSeventyFiveButton =
+        create("FirstSeventyFiveButton", 248, QStringLiteral("75%"), QStringLiteral("Первая подсказка 75%"));
     setTabOrder(AnswerButton(2), SecondSeventyFiveButton);
     setTabOrder(SecondSeventyFiveButton, HundredPercentButton);
     setTabOrder(HundredPercentButton, FiftyFiftyButton);
@@ -90,6 +109,7 @@ void GameWindow::CreateMenu() {
     NewGameAction->setObjectName(QStringLiteral("NewGameAction"));
     StatisticsAction = menuBar()->addAction(QStringLiteral("?"));
     StatisticsAction->setObjectName(QStringLiteral("StatisticsAction"));
+    forms::SetSpokenName(*StatisticsAction, QStringLiteral("Статистика"));
 }
 
 void GameWindow::ConnectHandlers() {
@@ -139,7 +159,7 @@ void GameWindow::AcceptAnswer() {
 void GameWindow::UseFiftyFifty() {
     if (Finished)
         return;
-    FiftyFiftyButton->setEnabled(false);
+    SetHintUsed(*FiftyFiftyButton, true);
     const HintSlots kept = PickHintSlots(Answers, CorrectAnswer, Random());
     for (int slot = 1; slot <= 4; ++slot) {
         if (slot != kept.CorrectSlot && slot != kept.WrongSlot)
@@ -151,7 +171,7 @@ void GameWindow::UseSeventyFive(QPushButton& hint) {
     if (Finished)
         return;
     EnableAnswerButtons();
-    hint.setEnabled(false);
+    SetHintUsed(hint, true);
     const HintSlots picked = PickHintSlots(Answers, CorrectAnswer, Random());
     const int named =
         Random().NextDouble() < ChanceOfNamingTheCorrectAnswer ? picked.CorrectSlot : picked.WrongSlot;
@@ -164,7 +184,7 @@ void GameWindow::UseHundredPercent() {
     if (Finished)
         return;
     EnableAnswerButtons();
-    HundredPercentButton->setEnabled(false);
+    SetHintUsed(*HundredPercentButton, true);
     MarkRung(Level);
     ++Level;
     // The next question is not loaded yet, so the notice names the answer of the one just passed.
@@ -183,7 +203,7 @@ void GameWindow::NewGame() {
     ResetLadder();
     for (QPushButton* hint :
          {FirstSeventyFiveButton, SecondSeventyFiveButton, HundredPercentButton, FiftyFiftyButton})
-        hint->setEnabled(true);
+        SetHintUsed(*hint, false);
     Level = 1;
     LoadQuestions();
     ShowQuestion();

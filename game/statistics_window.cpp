@@ -34,6 +34,11 @@ StatisticsWindow::StatisticsWindow(GameWindow& main) : Main(main) {
             CreateRightAligned(this, "NameLabel" + QByteArray::number(line), NameRightEdge, top, name);
         ValueLabels[index] = CreateRightAligned(this, "ValueLabel" + QByteArray::number(line), ValueRightEdge,
                                                 top, QStringLiteral("Label1"));
+        // Each value is read with the line it counts; the name beside it then adds nothing.
+        ValueLabels[index]->SetSpokenForm(line == WonGamesLine ? QStringLiteral("Выиграно игр: %1")
+                                                               : QStringLiteral("Проиграно на уровне ") +
+                                                                     name + QStringLiteral(": %1"));
+        NameLabels[index]->SetSilent();
     }
 }
 

@@ -40,6 +40,7 @@ TrainerWindow::TrainerWindow(std::unique_ptr<core::RandomSource> random, Trainer
     CreateCounters();
     CreateAnswerButtons();
     LogBox = new trainer::LogBox(Client, "LogBox", 8, 8, 521, 265);
+    LogBox->setAccessibleName(QStringLiteral("Журнал ответов"));
     setTabOrder(AnswerButton(2), LogBox);
 }
 
@@ -54,6 +55,11 @@ void TrainerWindow::CreateCounters() {
                                     {windowFont, forms::clBlack, right});
     RetryCounter = new forms::Label(Client, "RetryCounter", 582, 144, 6, QStringLiteral("0"),
                                     {windowFont, forms::clMaroon, right});
+    // Each counter is read with what it counts; the headings above them then add nothing.
+    FirstTryCounter->SetSpokenForm(QStringLiteral("Верно с первой попытки: %1"));
+    RetryCounter->SetSpokenForm(QStringLiteral("Верно после ошибки: %1"));
+    FirstTryHeading->SetSilent();
+    RetryHeading->SetSilent();
 }
 
 void TrainerWindow::StartPractice() {

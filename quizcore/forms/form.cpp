@@ -1,8 +1,10 @@
 #include "forms/form.h"
 
 #include "forms/colors.h"
+#include "forms/enter_key.h"
 #include "forms/fonts.h"
 #include "forms/guard.h"
+#include "forms/screen_reader.h"
 #include "forms/texts.h"
 
 #include <QApplication>
@@ -80,6 +82,8 @@ void InitApplication() {
     QApplication::setFont(SansSerif(11));
     QApplication::setApplicationName(ApplicationTitle);
     qApp->installEventFilter(new ActivationTracker(qApp));
+    MakeEnterPressFocusedButtons();
+    InstallScreenReaderNames();
 }
 
 } // namespace forms

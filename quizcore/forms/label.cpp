@@ -8,12 +8,11 @@
 
 namespace forms {
 
-namespace {
-// The layout was designed with a face whose lines are a quarter taller than its character height
-// (13 pixels for 11, 16 for 13, 20 for 16); the bundled face has less leading, so opaque labels would
-// come out a pixel or more short.
-int DesignedLineHeight(const QFont& font) { return font.pixelSize() + font.pixelSize() / 4; }
-} // namespace
+// The layout was designed with a face of more leading than the bundled one; without this, opaque labels
+// would come out a pixel or more short.
+int DesignedLineHeight(const QFont& font) {
+    return font.pixelSize() + font.pixelSize() / 4;
+}
 
 Label::Label(QWidget* parent, const char* name, int left, int top, int designWidth, const QString& text,
              const Style& style)
@@ -47,6 +46,22 @@ void Label::SetFontColor(const QColor& color) {
 
 QColor Label::FontColor() const {
     return palette().color(QPalette::WindowText);
+}
+
+void Label::SetSpokenForm(const QString& format) {
+    SpokenForm = format;
+}
+
+QString Label::SpokenText() const {
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    if (!SpokenForm.isEmpty())
+        return SpokenForm.arg(text());
+    return text();
+}
+
+void Label::SetSilent() {
+    Silent = true;
 }
 
 } // namespace forms

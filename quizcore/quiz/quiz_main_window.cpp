@@ -17,12 +17,18 @@ forms::Label::Style RungStyle() {
     return {forms::SansSerif(11, true), forms::clSkyBlue, forms::Label::KeptEdge::Right, true};
 }
 
+const QString RungNotPassed = QStringLiteral("не пройден");
+const QString RungPassed = QStringLiteral("пройден");
+
 forms::Label* CreateRung(QWidget* parent, int level) {
     const int width = level < 10 ? 8 : 15;
     const QByteArray name = "Rung" + QByteArray::number(level);
-    return new forms::Label(parent, name.constData(), LadderRightEdge - width,
-                            TopOfRungOne - RungHeight * (level - 1), width, QString::number(level),
-                            RungStyle());
+    auto* rung =
+        new forms::Label(parent, name.constData(), LadderRightEdge - width,
+                         TopOfRungOne - RungHeight * (level - 1), width, QString::number(level), RungStyle());
+    rung->SetSpokenForm(QStringLiteral("Уровень %1"));
+    rung->setAccessibleDescription(RungNotPassed);
+    return rung;
 }
 
 } // namespace
@@ -37,6 +43,10 @@ QuizMainWindow::QuizMainWindow(std::unique_ptr<core::RandomSource> random)
     Client = new QWidget(this);
     Client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(Client);
+}
+
+int QuizMainWindow::QuestionLinePitch(const QFont& font) {
+    return forms::DesignedLineHeight(font);
 }
 
 forms::Label* QuizMainWindow::Rung(int level) const {
@@ -72,13 +82,17 @@ void QuizMainWindow::EnableAnswerButtons() {
 }
 
 void QuizMainWindow::MarkRung(int level) {
-    if (forms::Label* rung = Rung(level))
+    if (forms::Label* rung = Rung(level)) {
         rung->SetFontColor(forms::clRed);
+        rung->setAccessibleDescription(RungPassed);
+    }
 }
 
 void QuizMainWindow::ResetLadder() {
-    for (forms::Label* rung : Rungs)
+    for (forms::Label* rung : Rungs) {
         rung->SetFontColor(forms::clSkyBlue);
+        rung->setAccessibleDescription(RungNotPassed);
+    }
     repaint();
 }
 
@@ -96,12 +110,9 @@ void QuizMainWindow::CreateRungOfLevel15() {
 }
 
 void QuizMainWindow::CreateQuestionLabel() {
-    QuestionLabel = new QLabel(QStringLiteral("Label29"), Client);
-    QuestionLabel->setObjectName(QStringLiteral("QuestionLabel"));
-    QuestionLabel->setTextFormat(Qt::PlainText);
-    QuestionLabel->setWordWrap(true);
-    QuestionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QuestionLabel->setFont(forms::SansSerif(13, true));
+    const QFont font = forms::SansSerif(13, true);
+    QuestionLabel = new forms::WrappedText(Client, "QuestionLabel", QStringLiteral("Label29"), font,
+                                           QuestionLinePitch(font));
     QPalette colours = QuestionLabel->palette();
     colours.setColor(QPalette::WindowText, forms::clAqua);
     QuestionLabel->setPalette(colours);
@@ -126,6 +137,7 @@ void QuizMainWindow::CreateAnswerButtons() {
         auto* button = new QPushButton(QString::number(place.Slot), Client);
         button->setObjectName(QStringLiteral("AnswerButton%1").arg(place.Slot));
         button->setFont(forms::SansSerif(11, true));
+        button->setAccessibleDescription(QStringLiteral("Вариант ответа %1").arg(place.Slot));
         button->setGeometry(place.Left, place.Top, AnswerButtonWidth, AnswerButtonHeight);
         forms::ConnectGuarded(button, &QPushButton::clicked, this,
                               [this, slot = place.Slot] { AnswerClicked(slot); });

@@ -5,6 +5,7 @@
 #include "core/random_source.h"
 #include "forms/label.h"
 #include "forms/picture.h"
+#include "forms/wrapped_text.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -30,6 +31,9 @@ public:
     static constexpr int QuestionHeight = 62;
     static constexpr int AnswerButtonWidth = 297;
     static constexpr int AnswerButtonHeight = 49;
+    // The question's lines stand at the designed line height of its font, so that three whole lines
+    // fit in its box and a fourth is cut.
+    static int QuestionLinePitch(const QFont& font);
 
     explicit QuizMainWindow(std::unique_ptr<core::RandomSource> random);
 
@@ -41,7 +45,7 @@ public:
 
     QWidget* Client = nullptr;
     forms::StretchedPicture* Background = nullptr;
-    QLabel* QuestionLabel = nullptr;
+    forms::WrappedText* QuestionLabel = nullptr;
     forms::Label* QuestionHeading = nullptr;
     forms::Label* LadderHeading = nullptr;
 

@@ -8,6 +8,9 @@
 #include "quiz/quiz_main_window.h"
 
 #include <QFontMetrics>
+#include <QImage>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -40,21 +43,42 @@ std::vector<std::string> GrowingTexts(const std::string& step, int steps) {
 const std::string Word = "\xF1\xEB\xEE\xE2\xEE ";
 const std::string WideLetter = "\xC6";
 
+// The lines of pitch-high bands of the shown label that hold any of the question's aqua ink, counted
+// from the top; the fourth band is the one the box's bottom edge cuts.
+int InkedBands(const QImage& shown, int pitch) {
+    int bands = 0;
+    for (int top = 0; top < shown.height(); top += pitch) {
+        bool inked = false;
+        for (int y = top; y < std::min(top + pitch, shown.height()) && !inked; ++y)
+            for (int x = 0; x < shown.width() && !inked; ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                inked = pixel.red() < 160 && pixel.blue() > 150;
+            }
+        bands += inked;
+    }
+    return bands;
+}
+
+// The checker counts the lines the real question label draws: three whole lines fit in its box, and
+// of a longer question the top of the fourth line shows at the box's bottom edge and nothing more.
 TEST(TextFitTest, QuestionLinesAreTheLinesOfTheRealQuestionLabel) {
     const basecheck::TextFit fit;
     MainWindowControls window;
-    const int lineHeight = QFontMetrics(window.QuestionLabel->font()).lineSpacing();
+    const int pitch = window.QuestionLabel->LinePitch();
+    ASSERT_EQ(pitch, 16);
     int fitting = 0;
+    int cut = 0;
     for (const std::string& question : GrowingTexts(Word, 70)) {
         window.QuestionLabel->setText(forms::FromBase(question));
-        const int labelLines =
-            window.QuestionLabel->heightForWidth(window.QuestionLabel->width()) / lineHeight;
         const basecheck::QuestionRoom room = fit.QuestionOnLabel(question);
-        EXPECT_EQ(room.Lines.Used, labelLines) << question.size();
-        EXPECT_EQ(room.Fits(), labelLines <= 3) << question.size();
+        const int shownBands = InkedBands(window.QuestionLabel->grab().toImage(), pitch);
+        EXPECT_EQ(shownBands, std::min(room.Lines.Used, 4)) << question.size();
+        EXPECT_EQ(room.Fits(), room.Lines.Used <= 3) << question.size();
         fitting += room.Fits();
+        cut += room.Lines.Used == 4;
     }
     EXPECT_GT(fitting, 0);
+    EXPECT_GT(cut, 0);
     EXPECT_LT(fitting, 70);
 }
 

@@ -2,6 +2,8 @@
 
 #include "forms/colors.h"
 
+#include <QAccessible>
+
 namespace testing_support {
 namespace {
 
@@ -192,6 +194,44 @@ TEST_F(TrainerWindow, ResizingStretchesOnlyThePicture) {
         EXPECT_EQ(Window().QuestionLabel->geometry(), QRect(32, 291, 625, 62));
         EXPECT_EQ(Window().FirstTryCounter->x() + Window().FirstTryCounter->width(), 588);
     }
+}
+
+using TrainerKeyboardAndReader = TrainerTest;
+
+// Enter presses the focused answer button; the correct-answer notice then keeps Enter on its "Ok".
+TEST_F(TrainerKeyboardAndReader, EnterAnswersAndClosesTheNotice) {
+    Start();
+    QApplication::setActiveWindow(&Window());
+    QPushButton* wrong = Window().AnswerButton(WrongSlot());
+    wrong->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(wrong, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(CorrectAnswerNotice().isVisible());
+    QApplication::setActiveWindow(&CorrectAnswerNotice());
+    QTest::keyClick(&CorrectAnswerNotice(), Qt::Key_Return);
+    EXPECT_FALSE(CorrectAnswerNotice().isVisible());
+
+    QApplication::setActiveWindow(&Window());
+    QPushButton* right = Window().AnswerButton(RightSlot());
+    right->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(right, Qt::Key_Return);
+    EXPECT_EQ(Window().Level, 2);
+}
+
+// The log and the counters are read by their meaning; the headings the counters repeat are left out.
+TEST_F(TrainerKeyboardAndReader, LogAndCountersAreReadByTheirMeaning) {
+    Start();
+    const auto spoken = [](QObject* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(spoken(Window().LogBox), "Журнал ответов");
+    AnswerWrong();
+    AnswerRight();
+    AnswerRight();
+    EXPECT_EQ(spoken(Window().FirstTryCounter), "Верно с первой попытки: 1");
+    EXPECT_EQ(spoken(Window().RetryCounter), "Верно после ошибки: 1");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Window().FirstTryHeading)->state().invisible);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Window().RetryHeading)->state().invisible);
+    EXPECT_EQ(Window().FirstTryCounter->text(), "1");
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+#include "forms/screen_reader.h"
+
+#include "forms/label.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace forms {
+
+namespace {
+
+constexpr char SpokenNameProperty[] = "forms.spokenName";
+
+class SpokenLabel : public QAccessibleWidget {
+public:
+    explicit SpokenLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const Label*>(widget())->SpokenText();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (static_cast<const Label*>(widget())->IsSilent())
+            state.invisible = true;
+        return state;
+    }
+};
+
+// A command on the menu bar, as Qt's own menu item reads it, with the name the program gave it.
+class NamedMenuCommand : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit NamedMenuCommand(QAction* action) : Action(action) {}
+
+    bool isValid() const override { return !Action.isNull(); }
+    QObject* object() const override { return Action; }
+    QWindow* window() const override {
+        QWidget* bar = MenuBar();
+        return bar ? bar->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        QWidget* bar = MenuBar();
+        return bar ? QAccessible::queryAccessibleInterface(bar) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        if (!Action)
+            return {};
+        if (kind == QAccessible::Name)
+            return Action->property(SpokenNameProperty).toString();
+        if (kind == QAccessible::Description)
+            return Action->toolTip();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        QMenuBar* bar = MenuBar();
+        if (!bar)
+            return {};
+        const QRect place = bar->actionGeometry(Action);
+        return {bar->mapToGlobal(place.topLeft()), place.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        state.disabled = !Action || !Action->isEnabled();
+        state.invisible = !Action || !Action->isVisible() || !MenuBar() || !MenuBar()->isVisible();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (Action && name == pressAction())
+            Action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenuBar* MenuBar() const {
+        if (!Action)
+            return nullptr;
+        for (QObject* owner : Action->associatedObjects())
+            if (auto* bar = qobject_cast<QMenuBar*>(owner))
+                return bar;
+        return nullptr;
+    }
+
+    QPointer<QAction> Action;
+};
+
+// Asked with the most derived class name first, so forms::Label gets its own reading before Qt's
+// factory would give it that of a plain QLabel.
+QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String(Label::staticMetaObject.className()))
+        return new SpokenLabel(static_cast<Label*>(object));
+    if (className == QLatin1String("QAction") && object->property(SpokenNameProperty).isValid())
+        return new NamedMenuCommand(static_cast<QAction*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallScreenReaderNames() {
+    QAccessible::installFactory(CreateInterface);
+}
+
+void SetSpokenName(QAction& action, const QString& name) {
+    action.setProperty(SpokenNameProperty, name);
+}
+
+} // namespace forms
