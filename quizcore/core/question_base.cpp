@@ -1,10 +1,11 @@
 #include "core/question_base.h"
 
+#include "core/base_indexer.h"
 #include "core/quiz_error.h"
+#include "core/record_index.h"
 #include "core/text_file.h"
 
 #include <limits>
-#include <vector>
 
 namespace core {
 
@@ -12,47 +13,26 @@ namespace {
 
 constexpr int LinesPerRecord = 6;
 
-// Where each record starts and which level it belongs to: the draw then reads only the records it
-// accepts instead of reading the base from its start for every attempt.
-struct BaseIndex {
-    std::vector<std::uint64_t> Offsets;
-    std::vector<std::uint8_t> Levels;
-    std::array<std::int32_t, LevelCount + 1> RecordsOfLevel{};
-};
+// Every record stays within the bounds, so the count fits the 32-bit RecordCount with room to spare.
+static_assert(TextFileReader::MaxFileBytes / LinesPerRecord + 1 <
+              static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()));
 
-BaseIndex IndexBase(TextFileReader& file) {
-    BaseIndex index;
-    std::string line;
-    for (;;) {
-        const int next = file.PeekByte();
-        if (next < 0 || next == TextFileReader::EndOfFileMark)
-            break;
-        if (index.Offsets.size() == static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-            throw QuizError("Too many records in base.txt");
-        index.Offsets.push_back(file.Offset());
-        for (int i = 0; i < LinesPerRecord; ++i)
-            file.ReadLine(line);
-        const int level = LevelOfText(line);
-        index.Levels.push_back(static_cast<std::uint8_t>(level));
-        ++index.RecordsOfLevel[static_cast<std::size_t>(level)];
-    }
-    return index;
-}
-
-QuestionRecord ReadRecordAt(TextFileReader& file, std::uint64_t offset) {
-    QuestionRecord record;
-    file.SeekToLineStart(offset);
-    file.ReadLine(record.Question);
-    file.ReadLine(record.CorrectAnswer);
-    for (std::string& wrong : record.WrongAnswers)
+QuestionRecord ReadRecord(TextFileReader& file, const RecordIndex& index, std::int32_t record) {
+    const std::int32_t anchor = index.AnchorBefore(record);
+    file.SeekToLineStart(index.StartOfAnchor(anchor), static_cast<std::uint64_t>(anchor) * LinesPerRecord);
+    file.SkipLines(static_cast<std::uint64_t>(record - anchor) * LinesPerRecord);
+    QuestionRecord result;
+    file.ReadLine(result.Question);
+    file.ReadLine(result.CorrectAnswer);
+    for (std::string& wrong : result.WrongAnswers)
         file.ReadLine(wrong);
-    file.ReadLine(record.LevelText);
-    return record;
+    file.ReadLine(result.LevelText);
+    return result;
 }
 
 } // namespace
 
-int LevelOfText(const std::string& levelText) {
+int LevelOfText(std::string_view levelText) {
     if (levelText.empty() || levelText.size() > 2 || levelText[0] < '1' || levelText[0] > '9')
         return 0;
     if (levelText.size() == 1)
@@ -66,19 +46,21 @@ int LevelOfText(const std::string& levelText) {
 void LoadQuestions(const std::string& path, RandomSource& random, QuestionSet& questions,
                    std::int32_t& recordCount) {
     TextFileReader file(path);
-    const BaseIndex index = IndexBase(file);
+    const RecordIndex index = IndexBase(file);
     for (int level = 1; level <= LevelCount; ++level) {
-        if (index.RecordsOfLevel[static_cast<std::size_t>(level)] == 0)
+        if (index.RecordsOfLevel(level) == 0)
             throw QuizError("No question of level " + std::to_string(level) + " in base.txt");
     }
-    recordCount = static_cast<std::int32_t>(index.Offsets.size());
+    recordCount = index.Count();
 
+    // The draw of reading the base from its start for every attempt, with the same numbers drawn; only
+    // the accepted record is read.
     for (int level = 1; level <= LevelCount; ++level) {
         std::int32_t drawn;
         do {
             drawn = random.NextInt(recordCount);
-        } while (index.Levels[static_cast<std::size_t>(drawn)] != level);
-        questions[level] = ReadRecordAt(file, index.Offsets[static_cast<std::size_t>(drawn)]);
+        } while (index.LevelOf(drawn) != level);
+        questions[level] = ReadRecord(file, index, drawn);
     }
 }
 

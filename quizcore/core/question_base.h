@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -14,6 +15,8 @@ struct QuestionRecord {
     std::string CorrectAnswer;
     std::array<std::string, 3> WrongAnswers;
     std::string LevelText;
+
+    bool operator==(const QuestionRecord&) const = default;
 };
 
 constexpr int LevelCount = 15;
@@ -32,7 +35,7 @@ private:
 
 // The level a record belongs to: n when its level line is exactly the decimal text of n (1 ... 15),
 // 0 for anything else ("01", "1 ", "16", "", ...).
-int LevelOfText(const std::string& levelText);
+int LevelOfText(std::string_view levelText);
 
 // Reads the base afresh and draws one record for each level, each record of a level with the same
 // chance. Throws QuizError on a file error; throws QuizError before touching `questions` when a level

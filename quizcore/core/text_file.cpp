@@ -2,6 +2,7 @@
 
 #include "core/quiz_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,6 +12,7 @@ namespace core {
 
 namespace {
 constexpr std::size_t BufferSize = 64 * 1024;
+constexpr std::size_t FirstPositionedRead = 4 * 1024;
 
 void AppendWithoutCarriageReturns(std::string& line, const char* begin, const char* end) {
     while (begin < end) {
@@ -22,7 +24,8 @@ void AppendWithoutCarriageReturns(std::string& line, const char* begin, const ch
 }
 } // namespace
 
-TextFileReader::TextFileReader(const std::string& path) : Buffer(BufferSize) {
+TextFileReader::TextFileReader(const std::string& path)
+    : Name(path), Buffer(std::make_unique_for_overwrite<char[]>(BufferSize)) {
     // Without O_NONBLOCK a named pipe in the file's place would hold the program until a writer came.
     do {
         Descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -35,14 +38,27 @@ TextFileReader::~TextFileReader() {
     ::close(Descriptor);
 }
 
+void TextFileReader::ThrowLineTooLong(std::uint64_t lineNumber) const {
+    throw QuizError("Line " + std::to_string(lineNumber) + " of " + Name + " is longer than " +
+                    std::to_string(MaxLineBytes) + " bytes");
+}
+
 bool TextFileReader::FillBuffer() {
     BufferStart += Length;
     Position = 0;
     Length = 0;
     for (;;) {
-        const ssize_t got = ::read(Descriptor, Buffer.data(), Buffer.size());
+        ssize_t got;
+        if (PositionedReadSize == 0) {
+            got = ::read(Descriptor, Buffer.get(), BufferSize);
+        } else {
+            got = ::pread(Descriptor, Buffer.get(), PositionedReadSize, static_cast<off_t>(BufferStart));
+            PositionedReadSize = std::min(PositionedReadSize * 2, BufferSize);
+        }
         if (got >= 0) {
             Length = static_cast<std::size_t>(got);
+            if (BufferStart + Length > MaxFileBytes)
+                throw QuizError(Name + " is longer than " + std::to_string(MaxFileBytes) + " bytes");
             return got > 0;
         }
         if (errno != EINTR)
@@ -56,28 +72,52 @@ int TextFileReader::PeekByte() {
     return static_cast<unsigned char>(Buffer[Position]);
 }
 
-void TextFileReader::ReadLine(std::string& line) {
-    line.clear();
+std::string_view TextFileReader::TakeBuffered() {
+    if (Position == Length && !FillBuffer())
+        return {};
+    const std::string_view bytes(Buffer.get() + Position, Length - Position);
+    Position = Length;
+    return bytes;
+}
+
+void TextFileReader::ConsumeLine(std::string* line) {
+    if (line)
+        line->clear();
+    ++LinesRead;
     if (PeekByte() < 0) {
         if (AtLineStart && !EmptyLineGiven) {
             EmptyLineGiven = true;
             return;
         }
-        line.assign(1, EndOfFileMark);
+        if (line)
+            line->assign(1, EndOfFileMark);
         return;
     }
+    std::size_t rawLength = 0;
+    char lastByte = 0;
     for (;;) {
-        const char* begin = Buffer.data() + Position;
-        const char* end = Buffer.data() + Length;
+        const char* begin = Buffer.get() + Position;
+        const char* end = Buffer.get() + Length;
         const char* lf = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
-        AppendWithoutCarriageReturns(line, begin, lf ? lf : end);
+        const char* stop = lf ? lf : end;
+        if (stop > begin)
+            lastByte = stop[-1];
+        rawLength += static_cast<std::size_t>(stop - begin);
+        // A CR before the LF belongs to the line end, so one more byte may still come to nothing.
+        const std::size_t length = rawLength - (lf && lastByte == '\r' ? 1 : 0);
+        if (length > MaxLineBytes + (lf ? 0 : 1))
+            ThrowLineTooLong(LinesRead);
+        if (line)
+            AppendWithoutCarriageReturns(*line, begin, stop);
         if (lf) {
-            Position = static_cast<std::size_t>(lf - Buffer.data()) + 1;
+            Position = static_cast<std::size_t>(lf - Buffer.get()) + 1;
             AtLineStart = true;
             return;
         }
         Position = Length;
         if (!FillBuffer()) {
+            if (rawLength > MaxLineBytes)
+                ThrowLineTooLong(LinesRead);
             // The last line had no line end: no empty line follows it.
             AtLineStart = false;
             return;
@@ -85,18 +125,27 @@ void TextFileReader::ReadLine(std::string& line) {
     }
 }
 
+void TextFileReader::ReadLine(std::string& line) {
+    ConsumeLine(&line);
+}
+
 std::string TextFileReader::ReadLine() {
     std::string line;
-    ReadLine(line);
+    ConsumeLine(&line);
     return line;
 }
 
-void TextFileReader::SeekToLineStart(std::uint64_t offset) {
-    if (::lseek(Descriptor, static_cast<off_t>(offset), SEEK_SET) < 0)
-        ThrowFileError(errno);
+void TextFileReader::SkipLines(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i)
+        ConsumeLine(nullptr);
+}
+
+void TextFileReader::SeekToLineStart(std::uint64_t offset, std::uint64_t linesBefore) {
     BufferStart = offset;
     Position = 0;
     Length = 0;
+    LinesRead = linesBefore;
+    PositionedReadSize = FirstPositionedRead;
     AtLineStart = true;
     EmptyLineGiven = false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace core {
 
@@ -13,8 +14,14 @@ namespace core {
 class TextFileReader {
 public:
     static constexpr char EndOfFileMark = '\x1a';
+    // Bounds far beyond anything a window can show. A longer line or file ends the read with an error
+    // naming it, instead of holding the program and growing memory (a file linked to /dev/zero).
+    // A line's length counts its bytes as they stand in the file, without its line end.
+    static constexpr std::size_t MaxLineBytes = 64 * 1024;
+    static constexpr std::uint64_t MaxFileBytes = std::uint64_t{1} << 30;
 
-    // Opens the file for reading; throws QuizError with the system's message when it cannot.
+    // Opens the file for reading; throws QuizError with the system's message when it cannot. The
+    // path is also the file's name in the errors of the bounds.
     explicit TextFileReader(const std::string& path);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
@@ -22,24 +29,37 @@ public:
 
     void ReadLine(std::string& line);
     std::string ReadLine();
+    // Reads lines the same way without keeping their text.
+    void SkipLines(std::uint64_t count);
 
     // The next byte without consuming it, or -1 at the physical end of the file.
     int PeekByte();
 
+    // Consumes and returns the unread bytes of the buffer, refilled first when it is empty; empty at the
+    // physical end. For passes over raw bytes, which keep the line rules and bounds themselves.
+    std::string_view TakeBuffered();
+
     // Byte offset of the next unread byte; a line start when taken between two ReadLine calls.
     std::uint64_t Offset() const { return BufferStart + Position; }
 
-    // Continues reading at a line start that an earlier Offset() gave.
-    void SeekToLineStart(std::uint64_t offset);
+    // Continues reading at a line start that an earlier pass found, `linesBefore` lines into the file.
+    // Reads from there on are small positioned reads, growing as needed: a few lines are wanted.
+    void SeekToLineStart(std::uint64_t offset, std::uint64_t linesBefore);
+
+    [[noreturn]] void ThrowLineTooLong(std::uint64_t lineNumber) const;
 
 private:
     bool FillBuffer();
+    void ConsumeLine(std::string* line);
 
+    std::string Name;
     int Descriptor = -1;
-    std::vector<char> Buffer;
+    std::unique_ptr<char[]> Buffer;
     std::size_t Position = 0;
     std::size_t Length = 0;
     std::uint64_t BufferStart = 0;
+    std::uint64_t LinesRead = 0;
+    std::size_t PositionedReadSize = 0; // 0 while reading sequentially
     bool AtLineStart = true;
     bool EmptyLineGiven = false;
 };

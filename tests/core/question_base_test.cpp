@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -14,71 +16,6 @@ using testing_support::BaseWithOneRecordPerLevel;
 using testing_support::InTempDirectory;
 using testing_support::RecordText;
 using testing_support::WriteFile;
-
-// The draw as first written down: count the records, then for every attempt reread the base from its
-// start up to the drawn record. The indexed draw must give the same records for the same numbers.
-void LiteralLoadQuestions(const std::string& path, core::RandomSource& random, core::QuestionSet& questions,
-                          std::int32_t& recordCount) {
-    {
-        core::TextFileReader file(path);
-        recordCount = 0;
-        while (file.PeekByte() >= 0 && file.PeekByte() != 26) {
-            for (int i = 0; i < 6; ++i)
-                file.ReadLine();
-            ++recordCount;
-        }
-    }
-    for (int level = 1; level <= 15; ++level) {
-        for (;;) {
-            const std::int32_t r = random.NextInt(recordCount);
-            core::TextFileReader file(path);
-            core::QuestionRecord record;
-            for (std::int32_t i = 0; i <= r; ++i) {
-                record.Question = file.ReadLine();
-                record.CorrectAnswer = file.ReadLine();
-                for (auto& wrong : record.WrongAnswers)
-                    wrong = file.ReadLine();
-                record.LevelText = file.ReadLine();
-            }
-            questions[level] = record;
-            if (record.LevelText == std::to_string(level))
-                break;
-        }
-    }
-}
-
-// Many records per level, records of no level, mixed line ends and a partial record at the end.
-std::string MixedBase() {
-    std::string base;
-    for (int i = 0; i < 120; ++i) {
-        const int level = i % 17; // 0 and 16 are no level
-        const std::string n = std::to_string(i);
-        base += RecordText("question " + n, "answer " + n, std::to_string(level));
-        if (i % 7 == 0)
-            base += "Q\nA\nB\nC\nD\n01\n";
-    }
-    return base + "partial\nrecord\n";
-}
-
-TEST_F(InTempDirectory, DrawsTheSameRecordsAsRereadingTheBaseForEveryAttempt) {
-    WriteFile("base.txt", MixedBase());
-    for (std::uint32_t seed : {1u, 2u, 77u, 4096u}) {
-        core::MersenneRandomSource indexedRandom(seed), literalRandom(seed);
-        core::QuestionSet indexed, literal;
-        std::int32_t indexedCount = 0, literalCount = 0;
-        core::LoadQuestions("base.txt", indexedRandom, indexed, indexedCount);
-        LiteralLoadQuestions("base.txt", literalRandom, literal, literalCount);
-        EXPECT_EQ(indexedCount, literalCount);
-        for (int level = 1; level <= 15; ++level) {
-            EXPECT_EQ(indexed[level].Question, literal[level].Question)
-                << "seed " << seed << " level " << level;
-            EXPECT_EQ(indexed[level].WrongAnswers, literal[level].WrongAnswers);
-            EXPECT_EQ(indexed[level].LevelText, std::to_string(level));
-        }
-        // Both consumed the same numbers, so the generators are still in step.
-        EXPECT_EQ(indexedRandom.NextInt(1000000), literalRandom.NextInt(1000000));
-    }
-}
 
 TEST_F(InTempDirectory, DrawsEachRecordOfALevelEquallyOften) {
     // Three records of level 1: the first of the file, one in the middle and the last.
@@ -198,6 +135,35 @@ TEST_F(FailedLoad, EmptyOrUnusableBasesAreReportedNotDrawnForEver) {
         WriteFile("base.txt", bytes);
         EXPECT_EQ(LoadError(), "No question of level 1 in base.txt");
     }
+    ExpectOldQuestionsKept();
+}
+
+TEST_F(FailedLoad, LineBeyondTheBoundIsReportedAndKeepsTheQuestions) {
+    WriteFile("base.txt", BaseWithOneRecordPerLevel("New") + RecordText(std::string(70000, 'q'), "a", "1"));
+    EXPECT_EQ(LoadError(), "Line 91 of base.txt is longer than 65536 bytes");
+    ExpectOldQuestionsKept();
+    std::filesystem::remove("base.txt");
+    std::filesystem::create_symlink("/dev/zero", "base.txt");
+    EXPECT_EQ(LoadError(), "Line 1 of base.txt is longer than 65536 bytes");
+    ExpectOldQuestionsKept();
+}
+
+TEST_F(FailedLoad, FileBeyondTheBoundIsReportedAndKeepsTheQuestions) {
+    // A sparse file of short enough lines, one byte longer than the bound.
+    {
+        WriteFile("base.txt", "");
+        std::FILE* file = std::fopen("base.txt", "r+b");
+        ASSERT_NE(file, nullptr);
+        constexpr long Step = 60000;
+        for (long offset = Step; offset < static_cast<long>(core::TextFileReader::MaxFileBytes);
+             offset += Step) {
+            std::fseek(file, offset, SEEK_SET);
+            std::fputc('\n', file);
+        }
+        ASSERT_EQ(::ftruncate(fileno(file), static_cast<off_t>(core::TextFileReader::MaxFileBytes) + 1), 0);
+        std::fclose(file);
+    }
+    EXPECT_EQ(LoadError(), "base.txt is longer than 1073741824 bytes");
     ExpectOldQuestionsKept();
 }
 

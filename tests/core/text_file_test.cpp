@@ -29,7 +29,7 @@ TEST_P(LineRules, ReadsLinesAsTheFormatsDefineThem) {
 }
 
 const std::string Eof(1, '\x1a');
-const std::string LongLine(70000, 'x');
+const std::string LongLine(core::TextFileReader::MaxLineBytes, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     TextFile, LineRules,
@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LoneCarriageReturnsDropped", "x\ry\rz\r", {"xyz", Eof}},
         LineCase{"CarriageReturnsBeforeTheLineEnd", "a\r\r\nb\r", {"a", "b", Eof}},
         LineCase{"NulAndControlBytesKept", std::string("a\0b\x1a\n", 5), {std::string("a\0b\x1a", 4), ""}},
-        LineCase{"LineLongerThanTheBuffer", LongLine + "\r\ny", {LongLine, "y", Eof}},
+        LineCase{"LineOfTheBoundAcrossBuffers", "a\n" + LongLine + "\r\ny", {"a", LongLine, "y", Eof}},
+        LineCase{"LineOfTheBoundAtTheEnd", LongLine, {LongLine, Eof}},
         LineCase{"CarriageReturnAtBufferBoundary",
                  std::string(65535, 'a') + "\r\nb",
                  {std::string(65535, 'a'), "b"}}),
@@ -54,9 +55,55 @@ TEST_F(InTempDirectory, OffsetsReturnToALineStart) {
     EXPECT_EQ(second, 5u);
     file.ReadLine();
     file.ReadLine();
-    file.SeekToLineStart(second);
+    file.SeekToLineStart(second, 1);
     EXPECT_EQ(file.ReadLine(), "two");
     EXPECT_EQ(file.PeekByte(), 't');
+    file.SeekToLineStart(0, 0);
+    file.SkipLines(2);
+    EXPECT_EQ(file.ReadLine(), "three");
+    EXPECT_EQ(file.ReadLine(), Eof);
+}
+
+struct TooLongCase {
+    const char* Name;
+    std::string Bytes;
+    int Line;
+};
+
+class LineBound : public InTempDirectory, public ::testing::WithParamInterface<TooLongCase> {};
+
+TEST_P(LineBound, EndsTheReadNamingTheFileAndTheLine) {
+    WriteFile("file.txt", GetParam().Bytes);
+    core::TextFileReader file("file.txt");
+    try {
+        for (int i = 0; i < 10; ++i)
+            file.ReadLine();
+        FAIL() << "no error";
+    } catch (const core::QuizError& error) {
+        EXPECT_EQ(error.Message(),
+                  "Line " + std::to_string(GetParam().Line) + " of file.txt is longer than 65536 bytes");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, LineBound,
+    ::testing::Values(TooLongCase{"OneByteOver", LongLine + "x\n", 1},
+                      TooLongCase{"OverWithoutLineEnd", "a\r\nb\n" + LongLine + "x", 3},
+                      TooLongCase{"CarriageReturnInsideCounts", "a\n" + LongLine + "\r\r\n", 2},
+                      TooLongCase{"CarriageReturnAtTheEndCounts", LongLine + "\r", 1},
+                      TooLongCase{"FarOver", "a\n" + std::string(1 << 20, '\0') + "\n", 2}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(InTempDirectory, EndlessFileFailsAtItsFirstLine) {
+    // A link to a device that never ends must fail fast instead of filling memory.
+    std::filesystem::create_symlink("/dev/zero", "file.txt");
+    core::TextFileReader file("file.txt");
+    try {
+        file.ReadLine();
+        FAIL() << "no error";
+    } catch (const core::QuizError& error) {
+        EXPECT_EQ(error.Message(), "Line 1 of file.txt is longer than 65536 bytes");
+    }
 }
 
 TEST_F(InTempDirectory, NamedPipeWithoutWriterReadsAsEmpty) {

@@ -1,0 +1,309 @@
+#include "core/question_base.h"
+#include "core/quiz_error.h"
+#include "core/text_file.h"
+#include "temp_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using testing_support::InTempDirectory;
+using testing_support::WriteFile;
+
+// The base's lines as the line rules read them, past the end included, with the bound on a line's length;
+// written out plainly, apart from the reader under test.
+class LiteralLines {
+public:
+    explicit LiteralLines(const std::string& bytes) : Bytes(bytes) {}
+    bool AtEnd() const { return Position >= Bytes.size(); }
+    char NextByte() const { return Bytes[Position]; }
+    std::string Read() {
+        ++LineNumber;
+        if (AtEnd()) {
+            const bool endsWithLineEnd = Bytes.empty() || Bytes.back() == '\n';
+            if (endsWithLineEnd && !PastEndGiven) {
+                PastEndGiven = true;
+                return "";
+            }
+            return "\x1a";
+        }
+        const std::size_t lineFeed = std::min(Bytes.find('\n', Position), Bytes.size());
+        std::size_t length = lineFeed - Position;
+        if (lineFeed < Bytes.size() && length > 0 && Bytes[lineFeed - 1] == '\r')
+            --length;
+        if (length > core::TextFileReader::MaxLineBytes)
+            throw core::QuizError("Line " + std::to_string(LineNumber) +
+                                  " of base.txt is longer than 65536 bytes");
+        std::string line;
+        for (; Position < lineFeed; ++Position) {
+            if (Bytes[Position] != '\r')
+                line += Bytes[Position];
+        }
+        ++Position;
+        return line;
+    }
+    core::QuestionRecord ReadRecord() {
+        core::QuestionRecord record;
+        record.Question = Read();
+        record.CorrectAnswer = Read();
+        for (auto& wrong : record.WrongAnswers)
+            wrong = Read();
+        record.LevelText = Read();
+        return record;
+    }
+
+private:
+    const std::string& Bytes;
+    std::size_t Position = 0;
+    std::uint64_t LineNumber = 0;
+    bool PastEndGiven = false;
+};
+
+// The draw as first written down: count the records, then for every attempt reread the base from its
+// start up to the drawn record. A level without a record fails before the draw, as it must.
+void LiteralLoadQuestions(const std::string& bytes, core::RandomSource& random, core::QuestionSet& questions,
+                          std::int32_t& recordCount) {
+    std::int32_t count = 0;
+    std::array<bool, 16> levelSeen{};
+    LiteralLines counting(bytes);
+    while (!counting.AtEnd() && counting.NextByte() != '\x1a') {
+        const std::string level = counting.ReadRecord().LevelText;
+        for (int n = 1; n <= 15; ++n)
+            levelSeen[n] = levelSeen[n] || level == std::to_string(n);
+        ++count;
+    }
+    for (int n = 1; n <= 15; ++n) {
+        if (!levelSeen[n])
+            throw core::QuizError("No question of level " + std::to_string(n) + " in base.txt");
+    }
+    recordCount = count;
+    for (int level = 1; level <= 15; ++level) {
+        for (;;) {
+            const std::int32_t r = random.NextInt(recordCount);
+            LiteralLines lines(bytes);
+            for (std::int32_t i = 0; i <= r; ++i)
+                questions[level] = lines.ReadRecord();
+            if (questions[level].LevelText == std::to_string(level))
+                break;
+        }
+    }
+}
+
+class CountingRandomSource : public core::RandomSource {
+public:
+    explicit CountingRandomSource(std::uint32_t seed) : Engine(seed) {}
+    void Randomize() override {}
+    std::int32_t NextInt(std::int32_t count) override {
+        ++Draws;
+        return Engine.NextInt(count);
+    }
+    double NextDouble() override {
+        ++Draws;
+        return Engine.NextDouble();
+    }
+    long Draws = 0;
+
+private:
+    core::MersenneRandomSource Engine;
+};
+
+struct Outcome {
+    std::string Error;
+    std::int32_t RecordCount = -1;
+    std::array<core::QuestionRecord, 15> Records;
+    long Draws = 0;
+};
+
+template <typename Load> Outcome Run(Load load, std::uint32_t seed) {
+    Outcome outcome;
+    CountingRandomSource random(seed);
+    core::QuestionSet questions;
+    try {
+        load(random, questions, outcome.RecordCount);
+    } catch (const core::QuizError& error) {
+        outcome.Error = error.Message();
+    }
+    for (int level = 1; level <= 15; ++level)
+        outcome.Records[level - 1] = questions[level];
+    outcome.Draws = random.Draws;
+    return outcome;
+}
+
+void ExpectSameDraws(const std::string& bytes, std::uint32_t firstSeed, int seeds) {
+    WriteFile("base.txt", bytes);
+    for (std::uint32_t seed = firstSeed; seed < firstSeed + static_cast<std::uint32_t>(seeds); ++seed) {
+        const Outcome indexed =
+            Run([](auto& random, auto& questions,
+                   auto& count) { core::LoadQuestions("base.txt", random, questions, count); },
+                seed);
+        const Outcome literal =
+            Run([&bytes](auto& random, auto& questions,
+                         auto& count) { LiteralLoadQuestions(bytes, random, questions, count); },
+                seed);
+        ASSERT_EQ(indexed.Error, literal.Error) << "seed " << seed;
+        ASSERT_EQ(indexed.RecordCount, literal.RecordCount) << "seed " << seed;
+        ASSERT_EQ(indexed.Draws, literal.Draws) << "seed " << seed;
+        for (int level = 1; level <= 15; ++level)
+            ASSERT_EQ(indexed.Records[level - 1], literal.Records[level - 1])
+                << "seed " << seed << " level " << level;
+    }
+}
+
+std::string Record(const std::string& question, const std::string& level,
+                   const std::string& lineEnd = "\r\n") {
+    std::string text;
+    for (const std::string& line :
+         {question, std::string("right"), std::string("w1"), std::string("w2"), std::string("w3")})
+        text += line + lineEnd;
+    return text + level + lineEnd;
+}
+
+const std::string MaxLine(core::TextFileReader::MaxLineBytes, 'x');
+
+// Two records of every level, for bases whose point lies elsewhere.
+std::string EveryLevel(const std::string& prefix) {
+    std::string base;
+    for (int copy = 0; copy < 2; ++copy)
+        for (int level = 1; level <= 15; ++level)
+            base +=
+                Record(prefix + std::to_string(copy) + "-" + std::to_string(level), std::to_string(level));
+    return base;
+}
+
+// A base with a level line "12" CR LF that starts `shift` bytes before the first buffer's end: 0 starts
+// the next buffer with it, 1 to 3 split it, 4 starts the next buffer with the following record.
+std::string LevelLineAt(std::ptrdiff_t shift) {
+    constexpr std::ptrdiff_t BufferSize = 64 * 1024;
+    const std::string head = EveryLevel("A");
+    const std::string tail = "\r\nright\r\nw1\r\nw2\r\nw3\r\n";
+    const std::ptrdiff_t questionSize =
+        BufferSize - shift - static_cast<std::ptrdiff_t>(head.size() + tail.size());
+    return head + std::string(static_cast<std::size_t>(questionSize), 'q') + tail + "12\r\n" +
+           EveryLevel("B");
+}
+
+// A line of the bound's length whose CR ends the second buffer and whose LF starts the third.
+std::string LineEndAcrossBuffers() {
+    constexpr std::size_t BufferSize = 64 * 1024;
+    const std::string head = EveryLevel("A");
+    const std::string question(BufferSize - 1 - head.size() - 1, 'q');
+    return head + question + "\n" + MaxLine + "\r\nw1\r\nw2\r\nw3\r\n3\r\n" + EveryLevel("B");
+}
+
+struct BaseCase {
+    const char* Name;
+    std::string Bytes;
+    int Seeds = 40; // fewer where the literal draw rereads much
+};
+
+class SameDraws : public InTempDirectory, public ::testing::WithParamInterface<BaseCase> {};
+
+TEST_P(SameDraws, AsRereadingTheBaseForEveryAttempt) {
+    ExpectSameDraws(GetParam().Bytes, 1, GetParam().Seeds);
+}
+
+std::string Join(std::initializer_list<std::string> parts) {
+    std::string joined;
+    for (const auto& part : parts)
+        joined += part;
+    return joined;
+}
+
+std::string Skewed(int records) {
+    std::string base = Record("only fifteen", "15");
+    for (int i = 0; i < records; ++i)
+        base += Record("q" + std::to_string(i), std::to_string(i % 14 + 1));
+    return base;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuestionBase, SameDraws,
+    ::testing::Values(
+        BaseCase{"MixedLineEnds", Join({EveryLevel("crlf"), Record("lf", "3", "\n"),
+                                        Record("crcrlf", "7", "\r\r\n"), EveryLevel("end")})},
+        BaseCase{"CarriageReturnsInsideLines", Join({EveryLevel("a"), Record("in\rside", "1\r2"),
+                                                     Record("\r\r", "\r9\r"), Record("x", "1\r\r5\r")})},
+        BaseCase{"EndOfFileMarkAtARecordStart", Join({EveryLevel("a"), "\x1a", EveryLevel("after")})},
+        BaseCase{"EndOfFileMarkElsewhere", Join({EveryLevel("a"), Record("\x1aquestion", "4"),
+                                                 "x\r\n\x1a\r\n", Record("shifted", "5"), "last\x1a"})},
+        BaseCase{"EndOfFileMarkAfterACarriageReturn", Join({EveryLevel("a"), "\r\x1a", EveryLevel("b")})},
+        BaseCase{"PartialRecordWithLineEnd",
+                 Join({EveryLevel("a"), "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n"})},
+        BaseCase{"PartialRecordWithoutLineEnd", Join({EveryLevel("a"), "one\r\ntwo"})},
+        BaseCase{"LastLevelLineWithoutLineEnd", Join({EveryLevel("a"), "q\nr\nw\nw\nw\n14"})},
+        BaseCase{"EmptyTrailingLine", Join({EveryLevel("a"), "\r\n"})},
+        BaseCase{"LevelsThatAreNoLevel", Join({EveryLevel("a"), Record("z", "01"), Record("s", "1 "),
+                                               Record("n", "16"), Record("e", "")})},
+        BaseCase{"LineLongerThanTheBuffer", Join({Record("a", "1"), Record(MaxLine, "2"), EveryLevel("b")})},
+        BaseCase{"LineOfTheBoundBeforeItsLineEnd", Join({EveryLevel("a"), MaxLine + "\r\n", "\r\n", "\r\n"})},
+        BaseCase{"LineOfTheBoundEndingAcrossBuffers", LineEndAcrossBuffers(), 8},
+        BaseCase{"LineBeyondTheBound", Join({EveryLevel("a"), MaxLine + "\r\r\n", EveryLevel("b")})},
+        BaseCase{"LastLineBeyondTheBound", Join({EveryLevel("a"), "q\r\n", MaxLine + "x"})},
+        BaseCase{"LineBeyondTheBoundAfterTheEnd", Join({EveryLevel("a"), "\x1a", MaxLine + "xx\n"})},
+        BaseCase{"LevelLineStartsTheBuffer", LevelLineAt(0), 8},
+        BaseCase{"LevelLineSplitInTheMiddle", LevelLineAt(1), 8},
+        BaseCase{"LevelLineSplitBeforeItsCarriageReturn", LevelLineAt(2), 8},
+        BaseCase{"LevelLineSplitBeforeItsLineFeed", LevelLineAt(3), 8},
+        BaseCase{"RecordStartsTheBuffer", LevelLineAt(4), 8},
+        BaseCase{"EndOfFileMarkStartsTheBuffer",
+                 LevelLineAt(4).substr(0, 64 * 1024) + "\x1a" + EveryLevel("c")},
+        BaseCase{"LevelWithOneRecord", Skewed(400), 10},
+        BaseCase{"MissingLevel", Join({Record("a", "1"), Record("b", "2")})}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(InTempDirectory, SameDrawsOverManyRecords) {
+    // More records than one block of the index holds, and records between its anchors.
+    std::string base;
+    for (int i = 0; i < 9000; ++i)
+        base += Record(std::string(static_cast<std::size_t>(i % 37), 'q') + std::to_string(i),
+                       std::to_string(i % 15 + 1), i % 3 ? "\r\n" : "\n");
+    ExpectSameDraws(base, 100, 3);
+}
+
+// Bases of random structure: line ends of every kind, CRs and byte 26 anywhere, records that are no
+// level, the base's end at a record start, partial records and lines of the bound's length.
+std::string RandomBase(std::uint32_t seed) {
+    std::mt19937 engine(seed);
+    const auto pick = [&engine](int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); };
+    const char* pieces[] = {"a", "\xC2\xEE\xEF\xF0\xEE\xF1", "\r", "\x1a", "1", "0", " ", "?"};
+    const char* lineEnds[] = {"\n", "\r\n", "\r\r\n"};
+    const char* levels[] = {"1",  "2",  "3",  "4", "5",  "6", "7",  "8",    "9",   "10", "11",   "12", "13",
+                            "14", "15", "01", "0", "16", "",  "1 ", "1\r5", "\r7", "x",  "\x1a", "150"};
+    std::string base;
+    const int records = 1 + pick(120);
+    for (int record = 0; record < records; ++record) {
+        if (pick(60) == 0)
+            base += "\x1a";
+        for (int line = 0; line < 5; ++line) {
+            if (pick(150) == 0)
+                base += MaxLine + (pick(4) == 0 ? "x" : "");
+            else
+                for (int n = pick(8); n > 0; --n)
+                    base += pieces[pick(8)];
+            base += lineEnds[pick(3)];
+        }
+        base += levels[pick(25)];
+        base += lineEnds[pick(3)];
+    }
+    for (int line = pick(7); line > 0; --line)
+        base += std::string(pieces[pick(8)]) + lineEnds[pick(3)];
+    if (pick(2))
+        base += "tail without line end";
+    return base;
+}
+
+TEST_F(InTempDirectory, SameDrawsOverRandomBases) {
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("base " + std::to_string(seed));
+        std::string base = RandomBase(seed);
+        // Most random bases lack some level: three in four get every level first, so that most runs
+        // compare draws rather than errors.
+        if (seed % 4 != 0)
+            base = EveryLevel("r") + base;
+        ExpectSameDraws(base, seed * 7, 4);
+    }
+}
+
+} // namespace
