@@ -137,28 +137,20 @@ private:
     bool ScanBlock(const char* block, std::size_t size, std::uint64_t lineFeeds) {
         CheckLineLength(block, size, lineFeeds);
         while (lineFeeds != 0) {
-            if (LinesInRecord < LinesBeforeLevel) {
-                const int wanted = LinesBeforeLevel - LinesInRecord;
-                if (std::popcount(lineFeeds) < wanted) {
-                    LinesInRecord += std::popcount(lineFeeds);
-                    return true;
-                }
-                for (int i = 1; i < wanted; ++i)
-                    lineFeeds &= lineFeeds - 1;
-                LevelStart = block + std::countr_zero(lineFeeds) + 1;
-                lineFeeds &= lineFeeds - 1;
-                LinesInRecord = LinesBeforeLevel;
-                Level.Clear();
-                if (lineFeeds == 0)
-                    return true;
-            }
-            const char* recordEnd = block + std::countr_zero(lineFeeds);
+            const char* lineEnd = block + std::countr_zero(lineFeeds);
             lineFeeds &= lineFeeds - 1;
-            Level.Add(LevelStart, recordEnd);
+            if (++LinesInRecord < LinesPerRecord) {
+                if (LinesInRecord == LinesBeforeLevel) {
+                    LevelStart = lineEnd + 1;
+                    Level.Clear();
+                }
+                continue;
+            }
+            Level.Add(LevelStart, lineEnd);
             Index.Add(RecordStart, Level.Level());
             RecordOpen = false;
             LinesInRecord = 0;
-            if (!OpenRecord(recordEnd + 1))
+            if (!OpenRecord(lineEnd + 1))
                 return false;
         }
         return true;

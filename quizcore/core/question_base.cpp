@@ -32,17 +32,6 @@ QuestionRecord ReadRecord(TextFileReader& file, const RecordIndex& index, std::i
 
 } // namespace
 
-int LevelOfText(std::string_view levelText) {
-    if (levelText.empty() || levelText.size() > 2 || levelText[0] < '1' || levelText[0] > '9')
-        return 0;
-    if (levelText.size() == 1)
-        return levelText[0] - '0';
-    if (levelText[1] < '0' || levelText[1] > '9')
-        return 0;
-    const int level = (levelText[0] - '0') * 10 + (levelText[1] - '0');
-    return level <= LevelCount ? level : 0;
-}
-
 void LoadQuestions(const std::string& path, RandomSource& random, QuestionSet& questions,
                    std::int32_t& recordCount) {
     TextFileReader file(path);

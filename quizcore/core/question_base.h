@@ -35,7 +35,17 @@ private:
 
 // The level a record belongs to: n when its level line is exactly the decimal text of n (1 ... 15),
 // 0 for anything else ("01", "1 ", "16", "", ...).
-int LevelOfText(std::string_view levelText);
+// Inline: the index pass asks it of every record.
+inline int LevelOfText(std::string_view levelText) {
+    if (levelText.empty() || levelText.size() > 2 || levelText[0] < '1' || levelText[0] > '9')
+        return 0;
+    if (levelText.size() == 1)
+        return levelText[0] - '0';
+    if (levelText[1] < '0' || levelText[1] > '9')
+        return 0;
+    const int level = (levelText[0] - '0') * 10 + (levelText[1] - '0');
+    return level <= LevelCount ? level : 0;
+}
 
 // Reads the base afresh and draws one record for each level, each record of a level with the same
 // chance. Throws QuizError on a file error; throws QuizError before touching `questions` when a level

@@ -15,7 +15,17 @@ class RecordIndex {
 public:
     static constexpr std::int32_t AnchorSpacing = 64;
 
-    void Add(std::uint64_t startOffset, int level);
+    void Add(std::uint64_t startOffset, int level) {
+        const std::int32_t inBlock = RecordCount % BlockRecords;
+        if (inBlock == 0)
+            AddBlock();
+        Block& block = *Blocks.back();
+        if (inBlock % AnchorSpacing == 0)
+            block.Anchors[static_cast<std::size_t>(inBlock / AnchorSpacing)] = startOffset;
+        block.Levels[static_cast<std::size_t>(inBlock)] = static_cast<std::uint8_t>(level);
+        ++LevelCounts[static_cast<std::size_t>(level)];
+        ++RecordCount;
+    }
 
     std::int32_t Count() const { return RecordCount; }
     int LevelOf(std::int32_t record) const {
@@ -38,8 +48,10 @@ private:
         std::array<std::uint64_t, BlockRecords / AnchorSpacing> Anchors;
     };
 
+    void AddBlock();
+
     std::vector<std::unique_ptr<Block>> Blocks;
-    std::array<std::int32_t, 16> LevelCounts{};
+    std::array<std::int32_t, 16> LevelCounts{}; // levels 0 ... 15
     std::int32_t RecordCount = 0;
 };
 
