@@ -34,10 +34,15 @@ bool ReadJpeg(jpeg_decompress_struct& decoder, JpegErrorManager& errors, const Q
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(jpeg.constData()),
                  static_cast<unsigned long>(jpeg.size()));
     jpeg_read_header(&decoder, TRUE);
-    decoder.out_color_space = JCS_RGB;
+    // Straight into Qt's 32-bit layout: scaling and drawing then need no conversion of their own.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    decoder.out_color_space = JCS_EXT_BGRX;
+#else
+    decoder.out_color_space = JCS_EXT_XRGB;
+#endif
     jpeg_start_decompress(&decoder);
     image = QImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
-                   QImage::Format_RGB888);
+                   QImage::Format_RGB32);
     while (decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(decoder.output_scanline));
         jpeg_read_scanlines(&decoder, &row, 1);
@@ -79,8 +84,15 @@ bool StretchedPicture::eventFilter(QObject* watched, QEvent* event) {
 void StretchedPicture::paintEvent(QPaintEvent*) {
     if (Image.isNull())
         return;
-    if (Scaled.size() != size())
-        Scaled = QPixmap::fromImage(Image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Scaled from the source to the screen's own pixels, so that a high-density screen shows the
+    // photograph's detail instead of a doubled low-density copy.
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (Scaled.size() != devicePixels || Scaled.devicePixelRatio() != ratio) {
+        Scaled =
+            QPixmap::fromImage(Image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        Scaled.setDevicePixelRatio(ratio);
+    }
     QPainter(this).drawPixmap(0, 0, Scaled);
 }
 
