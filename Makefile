@@ -26,8 +26,10 @@ test-sanitize: deps
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+# Start-up is timed on a virtual X server when there is no display of one's own.
 bench: build
 	build/bin/load_questions_bench
+	cd build/bin && if [ -n "$${DISPLAY:-}" ]; then ./startup_bench; else xvfb-run -a ./startup_bench; fi
 
 clean:
 	rm -rf build build-sanitize
