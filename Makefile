@@ -1,7 +1,7 @@
 # The two commands a player or a developer needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run trainer test test-release test-sanitize bench clean
+.PHONY: deps build run trainer test test-release test-sanitize bench package clean
 
 deps:
 	scripts/install-deps
@@ -10,11 +10,12 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
+# Both play in play/, beside the source, which `make clean` leaves alone (see the README).
 run: build
-	cd build/bin && ./game
+	build/run/lumerka-game
 
 trainer: build
-	cd build/bin && ./trainer
+	build/run/lumerka-trainer
 
 test: test-release test-sanitize
 
@@ -30,6 +31,9 @@ test-sanitize: deps
 bench: build
 	build/bin/load_questions_bench
 	cd build/bin && if [ -n "$${DISPLAY:-}" ]; then ./startup_bench; else xvfb-run -a ./startup_bench; fi
+
+package: build
+	cd build && cpack
 
 clean:
 	rm -rf build build-sanitize

@@ -13,7 +13,7 @@ ExitStatus CheckBase(const std::string& path, std::ostream& out, std::ostream& e
     try {
         base = ReadBaseFile(path);
     } catch (const core::QuizError& error) {
-        err << "basecheck: не удалось прочитать " << path << ": " << error.what() << '\n';
+        err << "lumerka-basecheck: не удалось прочитать " << path << ": " << error.what() << '\n';
         return Unreadable;
     }
     // Read as Windows-1251, a UTF-8 file would give nothing but false findings.

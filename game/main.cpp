@@ -1,4 +1,5 @@
 #include "forms/form.h"
+#include "forms/identity.h"
 #include "game_program.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     forms::InitApplication();
+    forms::SetIdentity(QStringLiteral("lumerka-game"), QStringLiteral(LUMERKA_DESKTOP_ID));
     const auto program = game::StartUp();
     return QApplication::exec();
 }

@@ -4,8 +4,8 @@
 #include "forms/enter_key.h"
 #include "forms/fonts.h"
 #include "forms/guard.h"
+#include "forms/qt_translation.h"
 #include "forms/screen_reader.h"
-#include "forms/texts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -79,8 +79,8 @@ void PlaceWindow(QWidget& window, int left, int top, int outerWidth, int outerHe
 
 void InitApplication() {
     RegisterBundledFonts();
+    InstallQtTranslation();
     QApplication::setFont(SansSerif(11));
-    QApplication::setApplicationName(ApplicationTitle);
     qApp->installEventFilter(new ActivationTracker(qApp));
     MakeEnterPressFocusedButtons();
     InstallScreenReaderNames();

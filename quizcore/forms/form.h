@@ -31,8 +31,8 @@ void PlaceWindow(QWidget& window, int left, int top, int outerWidth, int outerHe
 constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 34;
 
-// Once per program, after the QApplication exists: fonts, activation tracking, application font, the
-// Enter key on buttons, the screen reader's names.
+// Once per program, after the QApplication exists: fonts, Qt's Russian texts, activation tracking,
+// application font, the Enter key on buttons, the screen reader's names.
 void InitApplication();
 
 } // namespace forms

@@ -1,10 +1,13 @@
 #include "forms/screen_reader.h"
 
 #include "forms/label.h"
+#include "forms/texts.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -100,9 +103,22 @@ private:
     QPointer<QAction> Action;
 };
 
+// The program as a whole is read out by its title; its application name is the one the desktop knows
+// it by ("lumerka-game").
+class TitledApplication : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return ApplicationTitle;
+        return QAccessibleApplication::text(kind);
+    }
+};
+
 // Asked with the most derived class name first, so forms::Label gets its own reading before Qt's
 // factory would give it that of a plain QLabel.
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
+    if (object == QCoreApplication::instance())
+        return new TitledApplication;
     if (className == QLatin1String(Label::staticMetaObject.className()))
         return new SpokenLabel(static_cast<Label*>(object));
     if (className == QLatin1String("QAction") && object->property(SpokenNameProperty).isValid())

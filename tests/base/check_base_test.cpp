@@ -72,7 +72,7 @@ TEST_F(CheckBaseTest, AFileThatCannotBeReadGivesTheSystemsMessageAndExitTwo) {
     };
     for (const auto& [path, message] : cases) {
         EXPECT_EQ(Check(path), basecheck::Unreadable) << path;
-        EXPECT_EQ(Err.str(), "basecheck: не удалось прочитать " + path + ": " + message + "\n");
+        EXPECT_EQ(Err.str(), "lumerka-basecheck: не удалось прочитать " + path + ": " + message + "\n");
         EXPECT_TRUE(Out.str().empty()) << path;
     }
 }

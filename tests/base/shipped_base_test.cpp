@@ -9,7 +9,7 @@
 
 namespace {
 
-// The base as the build installs it beside the programs.
+// The base as the build makes it for installing.
 const std::string ShippedBase = LUMERKA_SHIPPED_BASE;
 
 TEST(ShippedBaseTest, TheCheckerFindsNoProblem) {
