@@ -41,6 +41,7 @@ TEST(ErrorBox, IsAModalCriticalBoxWithTheApplicationTitleAndOneButton) {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QString button;
     bool modal = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -49,6 +50,7 @@ TEST(ErrorBox, IsAModalCriticalBoxWithTheApplicationTitleAndOneButton) {
         text = box->text();
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
+        button = box->button(QMessageBox::Ok)->text();
         modal = box->isModal();
         box->button(QMessageBox::Ok)->click();
     });
@@ -58,7 +60,18 @@ TEST(ErrorBox, IsAModalCriticalBoxWithTheApplicationTitleAndOneButton) {
     EXPECT_EQ(text, "File access denied.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(button, "OK");
     EXPECT_TRUE(modal);
+}
+
+// The box's button text is Qt's own, so it comes from Qt's Russian catalogue, which keeps "OK" as it
+// is; the catalogue's other button texts show that it is loaded.
+TEST(ErrorBox, ButtonTextsComeFromQtsRussianCatalogue) {
+    QMessageBox box(QMessageBox::Critical, "", "",
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Close);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "OK");
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Отмена");
+    EXPECT_EQ(box.button(QMessageBox::Close)->text(), "Закрыть");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "trainer_fixture.h"
 
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextLayout>
 
@@ -94,6 +95,18 @@ TEST_F(LogBoxTest, NewestLineIsAlwaysInView) {
     AnswerRight();
     EXPECT_TRUE(inView(QTextCursor::End));
     EXPECT_FALSE(inView(QTextCursor::Start));
+}
+
+// The box's context menu is Qt's own and speaks Russian like the rest of the window.
+TEST_F(LogBoxTest, ContextMenuIsInRussian) {
+    Start();
+    const std::unique_ptr<QMenu> menu(Window().LogBox->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section('\t', 0, 0);
+    EXPECT_EQ(texts, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                  "В&ставить", "Удалить", "Выделить всё"}));
 }
 
 } // namespace
