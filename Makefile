@@ -32,8 +32,12 @@ bench: build
 	build/bin/load_questions_bench
 	cd build/bin && if [ -n "$${DISPLAY:-}" ]; then ./startup_bench; else xvfb-run -a ./startup_bench; fi
 
-package: build
-	cd build && cpack
+# The .deb in build-package/package/, built and tested with Debian's layout (games in /usr/games).
+package: deps
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	ctest --preset package -j $(JOBS)
+	cd build-package && cpack
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-package

@@ -3,10 +3,11 @@
 # files they leave alone, and how they refuse a folder they cannot make. The tree is moved after it is
 # installed, so nothing may depend on the prefix it was installed to; the real programs are replaced by
 # a stand-in that notes where it was started and with what.
-# Usage: launcher_test.sh CMAKE BUILD_DIR
+# Usage: launcher_test.sh CMAKE BUILD_DIR GAMES_DIR (where the launchers go under the prefix)
 set -u
 cmake=$1
 build=$2
+games=$3
 
 work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -29,9 +30,10 @@ expect() {
 prefix="$work/moved *prefix*"
 mv "$work/installed" "$prefix"
 
-for file in bin/lumerka-game bin/lumerka-trainer bin/lumerka-basecheck \
+for file in "$games/lumerka-game" "$games/lumerka-trainer" bin/lumerka-basecheck \
     libexec/lumerka/game libexec/lumerka/trainer share/lumerka/base.txt share/lumerka/stat.txt \
-    share/doc/lumerka/LICENSE share/doc/lumerka/pictures.md share/doc/lumerka/fonts-LICENSE; do
+    share/doc/lumerka/LICENSE share/doc/lumerka/pictures.md share/doc/lumerka/fonts-LICENSE \
+    share/man/man6/lumerka-game.6.gz share/man/man6/lumerka-trainer.6.gz share/man/man1/lumerka-basecheck.1.gz; do
     expect "installed: $file" [ -f "$prefix/$file" ]
 done
 for id in io.github.lumerka.Game io.github.lumerka.Trainer; do
@@ -69,7 +71,7 @@ run() {
     shift
     rm -f "$log"
     (cd "$cwd" && $as_player env -i PATH=/usr/bin:/bin STAND_IN_LOG="$log" "$@" \
-        "$prefix/bin/$launcher" "first argument" '*') >"$work/out" 2>"$work/err"
+        "$prefix/$games/$launcher" "first argument" '*') >"$work/out" 2>"$work/err"
     status=$?
 }
 

@@ -1,4 +1,4 @@
-# The Debian package: `make package`, or `cpack` in the build folder.
+# The Debian package: `make package` builds it with the package preset.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumerka)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -7,13 +7,13 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "Lumerka developers <lumerka@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz game of fifteen questions and a trainer for it")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "quiz game of fifteen questions and a trainer for it
- Lumerka asks fifteen multiple-choice questions of rising level, sixty
- seconds each, with four hints that can each be used once a game. How games
- ended is counted in each player's own record. The trainer asks the same
- questions for practice and shows the right answer after a wrong one.
- .
- The questions come from a plain-text base that a player may replace.")
+# The long description; CPack puts the summary line above it and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumerka asks fifteen multiple-choice questions of rising level, sixty
+seconds each, with four hints that can each be used once a game. How games
+ended is counted in each player's own record. The trainer asks the same
+questions for practice and shows the right answer after a wrong one.
+
+The questions come from a plain-text base that a player may replace.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
