@@ -3,11 +3,13 @@
 # files they leave alone, and how they refuse a folder they cannot make. The tree is moved after it is
 # installed, so nothing may depend on the prefix it was installed to; the real programs are replaced by
 # a stand-in that notes where it was started and with what.
-# Usage: launcher_test.sh CMAKE BUILD_DIR GAMES_DIR (where the launchers go under the prefix)
+# Usage: launcher_test.sh CMAKE BUILD_DIR GAMES_DIR VERSION (GAMES_DIR: where the launchers go, under
+# the prefix)
 set -u
 cmake=$1
 build=$2
 games=$3
+version=$4
 
 work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -45,8 +47,9 @@ for id in io.github.lumerka.Game io.github.lumerka.Trainer; do
 done
 fresh="$work/fresh"
 for level in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do printf '0\r\n'; done >"$fresh"
+expect "the installed desktop entries, icons and metainfo agree" appstreamcli validate-tree --no-net "$prefix"
 expect "the installed stat.txt is a fresh record" cmp -s "$fresh" "$prefix/share/lumerka/stat.txt"
-expect "the moved checker still runs" [ "$("$prefix/bin/lumerka-basecheck" --version)" = "lumerka-basecheck 1.0.0" ]
+expect "the moved checker still runs" [ "$("$prefix/bin/lumerka-basecheck" --version)" = "lumerka-basecheck $version" ]
 
 for program in game trainer; do
     cat >"$prefix/libexec/lumerka/$program" <<'EOF'
