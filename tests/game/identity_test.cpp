@@ -1,5 +1,6 @@
 #include "forms/identity.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QWidget>
@@ -18,6 +19,12 @@ TEST(Identity, NamesTheGamesEntryAndGivesItsWindowsTheIcon) {
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
     QWidget window;
     EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+// The name a task bar groups by is no name to read out: a screen reader still hears the title.
+TEST(Identity, LeavesTheScreenReaderTheApplicationTitle) {
+    forms::SetIdentity("lumerka-game", LUMERKA_GAME_ID);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name), "Лумерка");
 }
 
 } // namespace
