@@ -27,10 +27,14 @@ test-sanitize: deps
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-# Start-up is timed on a virtual X server when there is no display of one's own.
+# Start-up is timed in a folder of its own beside the programs, with the shipped base and a fresh
+# record, on a virtual X server when there is no display of one's own.
 bench: build
 	build/bin/load_questions_bench
-	cd build/bin && if [ -n "$${DISPLAY:-}" ]; then ./startup_bench; else xvfb-run -a ./startup_bench; fi
+	mkdir -p build/bench
+	cp build/share/lumerka/base.txt build/share/lumerka/stat.txt build/bench/
+	ln -sf ../bin/startup_probe_game ../bin/startup_probe_bare build/bench/
+	cd build/bench && if [ -n "$${DISPLAY:-}" ]; then ../bin/startup_bench; else xvfb-run -a ../bin/startup_bench; fi
 
 # The .deb in build-package/package/, built and tested with Debian's layout (games in /usr/games).
 package: deps
