@@ -123,7 +123,7 @@ expect "dangling links: stat.txt left" [ "$(readlink "$play/stat.txt")" = "$work
 expect "dangling links: nothing made where they point" [ ! -e "$work/nowhere" ]
 
 # An absolute data home is used as it is, however odd its name; a relative one is ignored.
-data="$work/data 'home' *[x]* \$HOME"
+data="$work/data 'home' *[x]* \\t \$HOME"
 run lumerka-game HOME="$work/home" XDG_DATA_HOME="$data"
 expect "an odd data home: started in it" started_in "$data/lumerka"
 expect "an odd data home: a fresh record" cmp -s "$fresh" "$data/lumerka/stat.txt"
@@ -144,7 +144,7 @@ printf 'mine\n' >"$home/.local/share/lumerka"
 run lumerka-game HOME="$home"
 expect "a file in the folder's place: refused naming it" refused "«$home/.local/share/lumerka»: на её месте файл"
 expect "a file in the folder's place: left as it is" [ "$(cat "$home/.local/share/lumerka")" = mine ]
-home="$work/file above"
+home="$work/file above \\t"
 mkdir "$home"
 printf 'mine\n' >"$home/.local"
 run lumerka-game HOME="$home"
