@@ -15,6 +15,7 @@ enum class ProblemKind {
     ControlCharacter,
     RepeatedAnswer,
     RepeatedQuestion,
+    SharedAnswer,
     TooWide,
 };
 

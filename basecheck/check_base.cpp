@@ -1,5 +1,6 @@
 #include "check_base.h"
 
+#include "answer_rules.h"
 #include "base_report.h"
 #include "format_rules.h"
 #include "width_rules.h"
@@ -22,6 +23,8 @@ ExitStatus CheckBase(const std::string& path, std::ostream& out, std::ostream& e
         return ProblemsFound;
     }
     std::vector<Problem> problems = CheckFormat(base);
+    const std::vector<Problem> shared = CheckSharedAnswers(base);
+    problems.insert(problems.end(), shared.begin(), shared.end());
     const std::vector<Problem> widths = CheckWidths(base, TextFit());
     problems.insert(problems.end(), widths.begin(), widths.end());
     const bool clean = problems.empty();

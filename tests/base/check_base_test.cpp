@@ -39,8 +39,10 @@ TEST_F(CheckBaseTest, ACleanBaseGivesTheCountsAndExitZero) {
 // Width findings come from another pass than the format's, yet the report lists all in line order.
 TEST_F(CheckBaseTest, ListsEveryProblemInLineOrderAndExitsOne) {
     std::string base;
-    for (int level = 1; level <= 14; ++level)
-        base += Record("Q" + std::to_string(level), "A", "B", "C", "D", std::to_string(level));
+    for (int level = 1; level <= 14; ++level) {
+        const std::string n = std::to_string(level);
+        base += Record("Q" + n, "A" + n, "B" + n, "C" + n, "D" + n, n);
+    }
     base += Record("Long", std::string(40, '\xC6'), "B", "C", "D", "01");
     WriteFile("base.txt", base);
     EXPECT_EQ(Check("base.txt"), basecheck::ProblemsFound);
