@@ -51,7 +51,6 @@ GameWindow::GameWindow(std::unique_ptr<core::RandomSource> random, GameProgram& 
     CreateRungOfLevel15();
     LevelMarker = new forms::Label(Client, "LevelMarker", 603, 256, 6, QStringLiteral("*"),
                                    {forms::SansSerif(11, true), forms::clLime});
-    LevelMarker->SetSpokenForm(QStringLiteral("Текущий уровень"));
     HintRuleLabel = new forms::Label(Client, "HintRuleLabel", 184, 24, 279,
                                      QStringLiteral("можно использовать одну подсказку  только один раз"),
                                      {forms::SansSerif(11), forms::clMaroon});
@@ -220,6 +219,7 @@ void GameWindow::ShowQuestion() {
     SecondsLeftLabel->SetText(FullTime);
     const int rowHeight = Rung(2)->y() - Rung(1)->y();
     LevelMarker->move(LevelMarker->x(), Rung(1)->y() + rowHeight * (Level - 1));
+    LevelMarker->setAccessibleName(QStringLiteral("Текущий уровень: %1").arg(Level));
 }
 
 void GameWindow::CountdownTick() {

@@ -56,10 +56,9 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (!Action)
             return {};
+        // The visible text stands in for a missing tool tip, so it is no description.
         if (kind == QAccessible::Name)
             return Action->property(SpokenNameProperty).toString();
-        if (kind == QAccessible::Description)
-            return Action->toolTip();
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}

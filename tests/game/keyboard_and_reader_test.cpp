@@ -91,6 +91,7 @@ TEST_F(KeyboardAndReader, MenuCommandsAreNamedByWhatTheyDo) {
     EXPECT_EQ(bar->child(0)->text(QAccessible::Name), "Новая игра");
     EXPECT_EQ(bar->child(1)->text(QAccessible::Name), "Статистика");
     EXPECT_EQ(bar->child(1)->role(), QAccessible::MenuItem);
+    EXPECT_EQ(bar->child(1)->text(QAccessible::Description), "");
     EXPECT_EQ(bar->indexOfChild(bar->child(1)), 1);
     EXPECT_EQ(Window().StatisticsAction->text(), "?");
 
@@ -101,7 +102,9 @@ TEST_F(KeyboardAndReader, MenuCommandsAreNamedByWhatTheyDo) {
 TEST_F(KeyboardAndReader, RungsSayTheirLevelAndWhetherItIsPassed) {
     EXPECT_EQ(Spoken(Window().Rung(1)), "Уровень 1");
     EXPECT_EQ(Spoken(Window().Rung(15)), "Уровень 15");
+    EXPECT_EQ(Spoken(Window().LevelMarker), "Текущий уровень: 1");
     AnswerRight();
+    EXPECT_EQ(Spoken(Window().LevelMarker), "Текущий уровень: 2");
     EXPECT_EQ(Spoken(Window().Rung(1), QAccessible::Description), "пройден");
     EXPECT_EQ(Spoken(Window().Rung(2), QAccessible::Description), "не пройден");
     Window().NewGameAction->trigger();
