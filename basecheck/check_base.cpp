@@ -7,9 +7,13 @@
 
 #include "core/quiz_error.h"
 
+#include <new>
+
 namespace basecheck {
 
-ExitStatus CheckBase(const std::string& path, std::ostream& out, std::ostream& err) {
+namespace {
+
+ExitStatus CheckReadBase(const std::string& path, std::ostream& out, std::ostream& err) {
     BaseFile base;
     try {
         base = ReadBaseFile(path);
@@ -30,6 +34,18 @@ ExitStatus CheckBase(const std::string& path, std::ostream& out, std::ostream& e
     const bool clean = problems.empty();
     WriteReport(out, path, CountLevels(base), std::move(problems));
     return clean ? NoProblem : ProblemsFound;
+}
+
+} // namespace
+
+ExitStatus CheckBase(const std::string& path, std::ostream& out, std::ostream& err) {
+    // A base too large for memory is a file that cannot be checked, not a crash.
+    try {
+        return CheckReadBase(path, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "basecheck: не хватило памяти, чтобы проверить " << path << '\n';
+        return Unreadable;
+    }
 }
 
 } // namespace basecheck

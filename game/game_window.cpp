@@ -137,9 +137,8 @@ void GameWindow::AnswerClicked(int slot) {
         AcceptAnswer();
         return;
     }
-    forms::ShowForm(*Program.LossNotice);
+    EndGame(*Program.LossNotice);
     forms::ShowForm(*Program.CorrectAnswerNotice);
-    Finished = true;
 }
 
 void GameWindow::AcceptAnswer() {
@@ -148,11 +147,17 @@ void GameWindow::AcceptAnswer() {
     MarkRung(Level);
     ++Level;
     if (Level == WonLevel) {
-        forms::ShowForm(*Program.WinNotice);
-        Finished = true;
+        EndGame(*Program.WinNotice);
         return;
     }
     ShowQuestion();
+}
+
+// The game is over before its notice shows: an error box that waits inside the showing lets the
+// countdown tick, and a tick of a finished game does nothing.
+void GameWindow::EndGame(ResultNotice& notice) {
+    Finished = true;
+    notice.ShowGameEnd(Level);
 }
 
 void GameWindow::UseFiftyFifty() {
@@ -189,8 +194,7 @@ void GameWindow::UseHundredPercent() {
     // The next question is not loaded yet, so the notice names the answer of the one just passed.
     forms::ShowForm(*Program.CorrectAnswerNotice);
     if (Level == WonLevel) {
-        forms::ShowForm(*Program.WinNotice);
-        Finished = true;
+        EndGame(*Program.WinNotice);
         return;
     }
     ShowQuestion();
@@ -227,8 +231,7 @@ void GameWindow::CountdownTick() {
         return;
     const std::int32_t secondsLeft = core::StrToInt(SecondsLeftLabel->text().toStdString());
     if (secondsLeft - 1 < 0) {
-        Finished = true;
-        forms::ShowForm(*Program.LossNotice);
+        EndGame(*Program.LossNotice);
         return;
     }
     SecondsLeftLabel->SetText(QString::number(secondsLeft - 1));

@@ -12,6 +12,7 @@
 namespace game {
 
 struct GameProgram;
+class ResultNotice;
 
 // The game's main window: one game of fifteen questions at a time, the countdown, the hints, the menu.
 class GameWindow : public quiz::QuizMainWindow {
@@ -22,7 +23,7 @@ public:
     // The game is over, lost or won: answers, hints and ticks do nothing until a new game.
     bool Finished = false;
     // The results record, read from stat.txt when first needed and kept for the whole run.
-    ResultCountTexts ResultCounts;
+    ResultsRecord ResultCounts;
 
     QFrame* HintFrame = nullptr;
     forms::Label* SecondsLeftLabel = nullptr;
@@ -52,6 +53,7 @@ public:
 private:
     void AnswerClicked(int slot) override;
     void UseSeventyFive(QPushButton& hint);
+    void EndGame(ResultNotice& notice);
     void CreateCountdownLabels();
     void CreateHintRow();
     void CreateMenu();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -14,13 +15,22 @@ constexpr int WonGamesLine = 16;
 // a line that is no number survives every counting of other levels unchanged.
 using ResultCountTexts = std::array<std::string, ResultLineCount>;
 
-// Reads the first sixteen lines of stat.txt into the texts unless line 1 holds a text already: an
-// empty line 1 means the record has not been read. A failure leaves the lines read before it in place.
-void LoadResultCounts(ResultCountTexts& counts);
+// What the game knows of the record: the lines as last read or written, with the games that could not
+// be written yet counted in them, and how many such games each line holds.
+struct ResultsRecord {
+    ResultCountTexts Lines;
+    std::array<std::int32_t, ResultLineCount> Unwritten{};
+};
 
-// Counts one game that ended at `level` (1 ... 15 lost there, 16 won): loads the record, raises that
-// line by one and writes all sixteen lines. When the line is no integer, or is the largest one, it
-// throws and nothing changes; when the writing fails, the raised line is kept for the next writing.
-void RecordResult(ResultCountTexts& counts, int level);
+// Reads the first sixteen lines of stat.txt into the lines unless line 1 holds a text already: an
+// empty line 1 means the record has not been read. A failure leaves the lines read before it in place.
+void LoadResultCounts(ResultsRecord& record);
+
+// Counts one game that ended at `level` (1 ... 15 lost there, 16 won). The file is locked and read
+// again, so that the games another copy of the program counted meanwhile are kept: that line is raised
+// by one, every game not yet written is added, and all sixteen lines are written. When the line is no
+// integer, or is the largest one, it throws and nothing changes; when the writing fails, the game is
+// kept for the next writing.
+void RecordResult(ResultsRecord& record, int level);
 
 } // namespace game

@@ -53,7 +53,8 @@ forms::Label* StatisticsWindow::NameLabel(int line) const {
 void StatisticsWindow::Showing() {
     LoadResultCounts(Main.ResultCounts);
     for (int line = 1; line <= ResultLineCount; ++line)
-        ValueLabel(line)->SetText(forms::FromBase(Main.ResultCounts[static_cast<std::size_t>(line - 1)]));
+        ValueLabel(line)->SetText(
+            forms::FromBase(Main.ResultCounts.Lines[static_cast<std::size_t>(line - 1)]));
 }
 
 } // namespace game

@@ -5,7 +5,11 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    // The program takes no command line, and Qt would act on its own options (-stylesheet FILE ...).
+    char name[] = "trainer";
+    char* qtArguments[] = {argc > 0 ? argv[0] : name, nullptr};
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, qtArguments);
     forms::InitApplication();
     forms::SetIdentity(QStringLiteral("lumerka-trainer"), QStringLiteral(LUMERKA_DESKTOP_ID));
     const auto program = trainer::StartUp();

@@ -3,9 +3,12 @@
 #include "core/quiz_error.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace core {
@@ -14,68 +17,71 @@ namespace {
 
 // The kernel's own limit on symbolic links in a row.
 constexpr int MaxLinkHops = 40;
-constexpr int MaxNameAttempts = 100;
+// Another copy holds the lock only while it writes a few hundred bytes; one that holds it longer has
+// hung, and the player gets an error rather than a frozen window.
+constexpr auto LockWait = std::chrono::seconds(3);
+constexpr auto LockRetryPause = std::chrono::milliseconds(2);
 
-WriteCall& ReplacedWriteCall() {
-    static WriteCall call;
-    return call;
+FileCalls& Calls() {
+    static FileCalls calls;
+    return calls;
 }
 
-int OpenFile(const std::string& path, int flags, mode_t mode = 0) {
+int CallOpen(const std::string& path, int flags, mode_t mode) {
     int descriptor;
     do {
-        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+        descriptor = Calls().Open ? Calls().Open(path.c_str(), flags | O_CLOEXEC, mode)
+                                  : ::open(path.c_str(), flags | O_CLOEXEC, mode);
     } while (descriptor < 0 && errno == EINTR);
     return descriptor;
+}
+
+ssize_t CallWrite(int descriptor, const char* bytes, std::size_t count) {
+    ssize_t got;
+    do {
+        got = Calls().Write ? Calls().Write(descriptor, bytes, count) : ::write(descriptor, bytes, count);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
+
+void Reserve(int descriptor, off_t length) {
+    if (Calls().Reserve) {
+        if (Calls().Reserve(descriptor, length) != 0)
+            ThrowFileError(errno);
+        return;
+    }
+    int error;
+    do {
+        error = ::posix_fallocate(descriptor, 0, length);
+    } while (error == EINTR);
+    if (error != 0)
+        ThrowFileError(error);
+}
+
+void Flush(int descriptor) {
+    while ((Calls().Flush ? Calls().Flush(descriptor) : ::fsync(descriptor)) != 0) {
+        if (errno != EINTR)
+            ThrowFileError(errno);
+    }
 }
 
 // Linux releases the descriptor even when close() is interrupted, so EINTR is no failure.
 void CloseReporting(int& descriptor) {
     const int closing = descriptor;
     descriptor = -1;
-    if (::close(closing) != 0 && errno != EINTR)
+    if ((Calls().Close ? Calls().Close(closing) : ::close(closing)) != 0 && errno != EINTR)
         ThrowFileError(errno);
 }
-
-// Closed on every way out; Close() is the one that reports a failure, after the bytes are flushed.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : Value(descriptor) {}
-    ~Descriptor() {
-        if (Value >= 0)
-            ::close(Value);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return Value; }
-    void Close() { CloseReporting(Value); }
-
-private:
-    int Value;
-};
 
 void WriteAll(int descriptor, const std::string& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const std::size_t rest = bytes.size() - written;
-        const char* from = bytes.data() + written;
-        const ssize_t got = ReplacedWriteCall() ? ReplacedWriteCall()(descriptor, from, rest)
-                                                : ::write(descriptor, from, rest);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = CallWrite(descriptor, bytes.data() + written, bytes.size() - written);
         if (got < 0)
             ThrowFileError(errno);
         if (got == 0)
             ThrowFileError(EIO);
         written += static_cast<std::size_t>(got);
-    }
-}
-
-void FlushToDisk(int descriptor) {
-    while (::fsync(descriptor) != 0) {
-        if (errno != EINTR)
-            ThrowFileError(errno);
     }
 }
 
@@ -103,124 +109,241 @@ std::string FinalTarget(const std::string& path) {
     }
 }
 
-void WriteInPlace(const std::string& target, const std::string& bytes) {
-    Descriptor file(OpenFile(target, O_WRONLY | O_CREAT, 0666));
-    if (file.Get() < 0)
-        ThrowFileError(errno);
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0)
-        ThrowFileError(errno);
-    // Overwriting the old bytes before cutting the rest needs no new room on the disk.
-    WriteAll(file.Get(), bytes);
-    if (S_ISREG(info.st_mode)) {
-        if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0)
-            ThrowFileError(errno);
-        FlushToDisk(file.Get());
-    }
-    file.Close();
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
-// A new file beside the target that is removed again unless it was renamed over the target.
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Earlier versions named their temporary files `.NAME.<pid>-<n>`; a crash left them behind.
+bool IsOldTemporaryName(const std::string& entry, const std::string& prefix) {
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string rest = entry.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size())
+        return false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (i != dash && (rest[i] < '0' || rest[i] > '9'))
+            return false;
+    }
+    return true;
+}
+
+void RemoveOldTemporaryFiles(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string prefix = "." + NameOf(target) + ".";
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (IsOldTemporaryName(entry->d_name, prefix))
+            ::unlink((folder + entry->d_name).c_str());
+    }
+    ::closedir(listing);
+}
+
+// Without this the renamed name itself could be lost in a power cut. The rename has happened, so the
+// new content is the file's whichever way this goes: a failure here is no failure of the writing.
+void FlushFolder(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+// Waits a bounded time for the exclusive lock. A file system without locks is written unlocked.
+void Lock(int descriptor) {
+    const auto deadline = std::chrono::steady_clock::now() + LockWait;
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL)
+            return;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            ThrowFileError(errno);
+        if (std::chrono::steady_clock::now() >= deadline)
+            ThrowFileError(EWOULDBLOCK);
+        std::this_thread::sleep_for(LockRetryPause);
+    }
+}
+
+bool SameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Removed again unless renamed over the target.
 class TemporaryFile {
 public:
-    // Creates a file of a name not yet taken; when none can be made, Error() tells why.
-    explicit TemporaryFile(const std::string& target) {
-        const std::size_t slash = target.rfind('/');
-        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-        for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
-            Path = folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-            Value = OpenFile(Path, O_WRONLY | O_CREAT | O_EXCL, 0666);
-            if (Value >= 0) {
-                Created = true;
-                return;
-            }
-            OpenError = errno;
-            if (OpenError != EEXIST)
-                return;
-        }
-    }
+    TemporaryFile(const std::string& path, int descriptor) : Path(path), Descriptor(descriptor) {}
     ~TemporaryFile() {
-        if (Value >= 0)
-            ::close(Value);
-        if (Created && !Renamed)
+        if (Descriptor >= 0)
+            ::close(Descriptor);
+        if (!Renamed)
             ::unlink(Path.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    bool Exists() const { return Created; }
-    int Error() const { return OpenError; }
-    int Get() const { return Value; }
-
-    void Close() { CloseReporting(Value); }
-    void RenameOver(const std::string& target) {
-        if (::rename(Path.c_str(), target.c_str()) != 0)
+    int Get() const { return Descriptor; }
+    void Close() { CloseReporting(Descriptor); }
+    // False when the folder refuses the rename, as a sticky folder does for another user's file.
+    bool RenameOver(const std::string& target) {
+        const int result = Calls().Rename ? Calls().Rename(Path.c_str(), target.c_str())
+                                          : ::rename(Path.c_str(), target.c_str());
+        if (result != 0) {
+            if (errno == EACCES || errno == EPERM)
+                return false;
             ThrowFileError(errno);
+        }
         Renamed = true;
+        return true;
     }
 
 private:
     std::string Path;
-    int Value = -1;
-    int OpenError = 0;
-    bool Created = false;
+    int Descriptor;
     bool Renamed = false;
 };
 
-// The new file takes the old one's owner where the system allows and its permissions in any case.
-void TakeOverAttributes(int descriptor, const struct stat& old) {
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-        [[maybe_unused]] const int ignored = ::fchown(descriptor, old.st_uid, old.st_gid);
+// The new file takes the old one's owner, group and permissions where the system allows; false when
+// it cannot, and the rename would change who may use the file.
+bool TakeOverAttributes(int descriptor, const struct stat& old) {
+    struct stat made {};
+    if (::fstat(descriptor, &made) != 0)
+        ThrowFileError(errno);
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+        if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+            return false;
     }
     if (::fchmod(descriptor, old.st_mode & 07777) != 0)
+        return false;
+    if (::fstat(descriptor, &made) != 0)
         ThrowFileError(errno);
+    return made.st_uid == old.st_uid && made.st_gid == old.st_gid &&
+           (made.st_mode & 07777) == (old.st_mode & 07777);
 }
 
 } // namespace
 
-void ReplaceFileContent(const std::string& path, const std::string& bytes) {
-    const std::string target = FinalTarget(path);
-
-    // Opening without truncating checks that the file may be written and changes nothing.
-    struct stat old {};
-    bool exists = false;
-    {
-        Descriptor check(OpenFile(target, O_WRONLY | O_NONBLOCK));
-        if (check.Get() < 0 && errno != ENOENT)
-            ThrowFileError(errno);
-        if (check.Get() >= 0) {
-            if (::fstat(check.Get(), &old) != 0)
-                ThrowFileError(errno);
-            exists = true;
-        }
+FileUpdate::FileUpdate(const std::string& path) : TargetPath(FinalTarget(path)) {
+    try {
+        OpenLocked();
+    } catch (...) {
+        if (Descriptor >= 0)
+            ::close(Descriptor);
+        throw;
     }
-    // A device or a pipe must never be renamed over.
-    if (exists && !S_ISREG(old.st_mode)) {
-        WriteInPlace(target, bytes);
-        return;
-    }
-
-    TemporaryFile temporary(target);
-    if (!temporary.Exists()) {
-        // A folder that takes no new file may still hold a file that may be written, as a shared
-        // record often is.
-        if (temporary.Error() == EACCES || temporary.Error() == EPERM) {
-            WriteInPlace(target, bytes);
-            return;
-        }
-        ThrowFileError(temporary.Error());
-    }
-    if (exists)
-        TakeOverAttributes(temporary.Get(), old);
-    WriteAll(temporary.Get(), bytes);
-    FlushToDisk(temporary.Get());
-    temporary.Close();
-    temporary.RenameOver(target);
 }
 
-void SetWriteCall(WriteCall call) {
-    ReplacedWriteCall() = std::move(call);
+void FileUpdate::OpenLocked() {
+    const auto deadline = std::chrono::steady_clock::now() + LockWait;
+    for (;;) {
+        // O_NONBLOCK keeps a pipe without a reader from holding the program; a plain file ignores it.
+        Descriptor = CallOpen(TargetPath, O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666);
+        if (Descriptor < 0)
+            ThrowFileError(errno);
+        if (::fstat(Descriptor, &Info) != 0)
+            ThrowFileError(errno);
+        if (!S_ISREG(Info.st_mode))
+            return;
+        Lock(Descriptor);
+        // The copy that held the lock before may have renamed a new file over the one locked here.
+        struct stat now {};
+        if (::stat(TargetPath.c_str(), &now) == 0 && SameFile(now, Info)) {
+            if (::fstat(Descriptor, &Info) != 0)
+                ThrowFileError(errno);
+            return;
+        }
+        ::close(Descriptor);
+        Descriptor = -1;
+        if (std::chrono::steady_clock::now() >= deadline)
+            ThrowFileError(EWOULDBLOCK);
+    }
+}
+
+FileUpdate::~FileUpdate() {
+    if (Descriptor >= 0)
+        ::close(Descriptor);
+}
+
+bool FileUpdate::IsPlainFile() const {
+    return S_ISREG(Info.st_mode);
+}
+
+bool FileUpdate::IsEmpty() const {
+    return IsPlainFile() && Info.st_size == 0;
+}
+
+void FileUpdate::Replace(const std::string& bytes) {
+    if (!IsPlainFile()) {
+        // A pipe or a device takes the bytes now or never; waiting for it would hang the window.
+        const ssize_t got = CallWrite(Descriptor, bytes.data(), bytes.size());
+        if (got < 0)
+            ThrowFileError(errno);
+        if (static_cast<std::size_t>(got) < bytes.size())
+            ThrowFileError(EAGAIN);
+        CloseReporting(Descriptor);
+        return;
+    }
+    RemoveOldTemporaryFiles(TargetPath);
+    // Another hard link would keep the old content under its other name.
+    if (Info.st_nlink == 1)
+        ReplaceByRename(bytes);
+    else
+        WriteInPlace(bytes);
+}
+
+void FileUpdate::ReplaceByRename(const std::string& bytes) {
+    // Taken only under the lock, so one name is enough; a crashed run's file is simply replaced.
+    const std::string path = FolderOf(TargetPath) + "." + NameOf(TargetPath) + ".tmp";
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        WriteInPlace(bytes);
+        return;
+    }
+    const int descriptor = CallOpen(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (descriptor < 0) {
+        // A folder that takes no new file may still hold a file that may be written, as a shared
+        // record often is; a full folder may still take the same number of bytes in place.
+        if (errno == EACCES || errno == EPERM || errno == EEXIST || errno == ENOSPC || errno == EDQUOT) {
+            WriteInPlace(bytes);
+            return;
+        }
+        ThrowFileError(errno);
+    }
+    TemporaryFile temporary(path, descriptor);
+    if (!TakeOverAttributes(temporary.Get(), Info)) {
+        WriteInPlace(bytes);
+        return;
+    }
+    WriteAll(temporary.Get(), bytes);
+    Flush(temporary.Get());
+    temporary.Close();
+    if (!temporary.RenameOver(TargetPath)) {
+        WriteInPlace(bytes);
+        return;
+    }
+    FlushFolder(TargetPath);
+}
+
+void FileUpdate::WriteInPlace(const std::string& bytes) {
+    // The room for the new content is taken before the first byte changes; overwriting the old bytes
+    // and then cutting the rest needs no more.
+    if (!bytes.empty())
+        Reserve(Descriptor, static_cast<off_t>(bytes.size()));
+    WriteAll(Descriptor, bytes);
+    if (::ftruncate(Descriptor, static_cast<off_t>(bytes.size())) != 0)
+        ThrowFileError(errno);
+    Flush(Descriptor);
+    CloseReporting(Descriptor);
+}
+
+void SetFileCalls(FileCalls calls) {
+    Calls() = std::move(calls);
 }
 
 } // namespace core

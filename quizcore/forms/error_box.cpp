@@ -2,11 +2,17 @@
 
 #include "forms/texts.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 
 namespace forms {
 
 namespace {
+// The window icon and the close, minimise and maximise boxes beside the title, with their margins.
+constexpr int CaptionButtonsWidth = 160;
+
 ErrorBoxRecorder& Recorder() {
     static ErrorBoxRecorder recorder;
     return recorder;
@@ -20,6 +26,11 @@ QString ErrorBoxText(const std::string& message) {
     return FromBase(text);
 }
 
+int ErrorBoxMinimumWidth() {
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return title.horizontalAdvance(ApplicationTitle) + CaptionButtonsWidth;
+}
+
 void ShowErrorBox(const std::string& message) {
     const QString text = ErrorBoxText(message);
     if (Recorder()) {
@@ -28,6 +39,11 @@ void ShowErrorBox(const std::string& message) {
     }
     QMessageBox box(QMessageBox::Critical, ApplicationTitle, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    // The box takes the width of its text, and a short message would leave it narrower than its own
+    // title bar; the grid's width is the one thing that sets its minimum.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(ErrorBoxMinimumWidth(), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

@@ -50,6 +50,8 @@ void ShowForm(QWidget& window) {
         if (auto* form = dynamic_cast<Form*>(&window))
             Guarded([form] { form->Showing(); });
     }
+    // A minimised window shown again would otherwise stay a button on the task bar.
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.show();
     window.raise();
     window.activateWindow();

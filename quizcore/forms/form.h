@@ -16,7 +16,8 @@ public:
 };
 
 // Shows a window without making it modal: its show step (when it was hidden, errors reported in the
-// error box), then visible, in front and activated, with the activation step run before returning.
+// error box), then visible, no longer minimised, in front and activated, with the activation step run
+// before returning.
 void ShowForm(QWidget& window);
 
 // A notice or other window beside the main one: ordinary resizable frame with system menu, minimise

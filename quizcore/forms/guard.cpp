@@ -4,6 +4,7 @@
 #include "forms/error_box.h"
 
 #include <exception>
+#include <new>
 
 namespace forms {
 
@@ -12,6 +13,8 @@ void Guarded(const std::function<void()>& step) {
         step();
     } catch (const core::QuizError& error) {
         ShowErrorBox(error.Message());
+    } catch (const std::bad_alloc&) {
+        ShowErrorBox(OutOfMemoryMessage);
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
     }

@@ -3,8 +3,12 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 namespace forms {
+
+// What the error box says when a step ran out of memory; the step's memory is given back by then.
+inline const std::string OutOfMemoryMessage = "Out of memory";
 
 // Runs one step that Qt called; an error that escapes it is shown in the error box and the program
 // goes on. No exception may cross Qt's event loop.

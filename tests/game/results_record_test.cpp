@@ -56,10 +56,10 @@ const std::vector<std::string> MixedRecord = {
 class ResultsRecord : public InTempDirectory {
 protected:
     void TearDown() override {
-        core::SetWriteCall({});
+        core::SetFileCalls({});
         InTempDirectory::TearDown();
     }
-    std::string& Entry(int line) { return Counts.at(static_cast<std::size_t>(line - 1)); }
+    std::string& Entry(int line) { return Counts.Lines.at(static_cast<std::size_t>(line - 1)); }
     std::vector<std::string> FilesHere() {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(Directory))
@@ -67,7 +67,7 @@ protected:
         return names;
     }
 
-    game::ResultCountTexts Counts;
+    game::ResultsRecord Counts;
 };
 
 TEST_F(ResultsRecord, RaisesTheLineOfTheLevelAndWritesEveryOtherBackAsRead) {
@@ -77,10 +77,10 @@ TEST_F(ResultsRecord, RaisesTheLineOfTheLevelAndWritesEveryOtherBackAsRead) {
     };
     for (const auto& [level, text] : raised) {
         WriteFile("stat.txt", Lines(MixedRecord));
-        game::ResultCountTexts counts;
+        game::ResultsRecord counts;
         game::RecordResult(counts, level);
         EXPECT_EQ(ReadFile("stat.txt"), Lines(With(MixedRecord, level, text))) << "level " << level;
-        EXPECT_EQ(counts[static_cast<std::size_t>(level - 1)], text) << "level " << level;
+        EXPECT_EQ(counts.Lines[static_cast<std::size_t>(level - 1)], text) << "level " << level;
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(ResultsRecord, ReadsSixteenLinesByTheLineRulesAndWritesExactlySixteen) {
     };
     for (const ShapeCase& c : cases) {
         WriteFile("stat.txt", c.File);
-        game::ResultCountTexts counts;
+        game::ResultsRecord counts;
         game::RecordResult(counts, c.Level);
         EXPECT_EQ(ReadFile("stat.txt"), Lines(c.Written)) << c.Name;
     }
@@ -131,27 +131,31 @@ TEST_F(ResultsRecord, LineThatIsNoIntegerOrTheLargestOneCountsNothingAndWritesNo
     for (const auto& c : cases) {
         const std::string file = Lines(c.File);
         WriteFile("stat.txt", file);
-        game::ResultCountTexts counts;
+        game::ResultsRecord counts;
         EXPECT_EQ(ErrorOf([&] { game::RecordResult(counts, c.Level); }), c.Message) << "level " << c.Level;
         // The bad text stays, so the same level fails again the next time.
         EXPECT_EQ(ErrorOf([&] { game::RecordResult(counts, c.Level); }), c.Message) << "level " << c.Level;
         EXPECT_EQ(ReadFile("stat.txt"), file) << "level " << c.Level;
-        EXPECT_EQ(counts[0], c.File[0]) << "level " << c.Level;
+        EXPECT_EQ(counts.Lines[0], c.File[0]) << "level " << c.Level;
     }
 }
 
-TEST_F(ResultsRecord, FileIsReadOnceAndLaterChangesToItAreOverwrittenFromMemory) {
+TEST_F(ResultsRecord, CountingKeepsWhatAnotherCopyWroteMeanwhileAndADeletedFileIsWrittenFromMemory) {
     WriteFile("stat.txt", Lines(With(Fresh, 2, "4")));
     game::LoadResultCounts(Counts);
-    WriteFile("stat.txt", Lines(Repeated("9", 16)));
+    WriteFile("stat.txt", Lines(With(Repeated("9", 16), 8, "x")));
     game::LoadResultCounts(Counts);
     EXPECT_EQ(Entry(2), "4");
+    // Another copy of the game counted meanwhile: its lines are re-read and the game is added to them.
     game::RecordResult(Counts, 2);
-    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh, 2, "5")));
+    const std::vector<std::string> merged = With(With(Repeated("9", 16), 8, "x"), 2, "10");
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(merged));
+    EXPECT_EQ(Counts.Lines, game::ResultCountTexts({"9", "10", "9", "9", "9", "9", "9", "x", "9", "9", "9",
+                                                    "9", "9", "9", "9", "9"}));
 
     fs::remove("stat.txt");
     game::RecordResult(Counts, 7);
-    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(With(Fresh, 2, "5"), 7, "1")));
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(merged, 7, "10")));
 }
 
 TEST_F(ResultsRecord, EmptyFirstLineMeansNotReadSoTheFileIsReadAgainEachTime) {
@@ -167,11 +171,11 @@ TEST_F(ResultsRecord, EmptyFirstLineMeansNotReadSoTheFileIsReadAgainEachTime) {
 TEST_F(ResultsRecord, FileThatCannotBeReadCountsNothingAndIsNeverCreated) {
     EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "File not found");
     EXPECT_FALSE(fs::exists("stat.txt"));
-    EXPECT_EQ(Counts, game::ResultCountTexts{});
+    EXPECT_EQ(Counts.Lines, game::ResultCountTexts{});
 
     fs::create_directory("stat.txt");
     EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "I/O error 21");
-    EXPECT_EQ(Counts, game::ResultCountTexts{});
+    EXPECT_EQ(Counts.Lines, game::ResultCountTexts{});
 
     fs::remove("stat.txt");
     WriteFile("stat.txt", Lines(Fresh));
@@ -183,20 +187,22 @@ TEST_F(ResultsRecord, WritingThatFailsPartWayLeavesTheOldFileWholeAndKeepsTheCou
     const std::string old = Lines(With(Fresh, 16, "3"));
     WriteFile("stat.txt", old);
     int calls = 0;
-    core::SetWriteCall([&calls](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
+    core::FileCalls failing;
+    failing.Write = [&calls](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
         // The first call gets a few bytes onto the disk, the next finds it full.
         if (calls++ == 0)
             return ::write(descriptor, bytes, std::min<std::size_t>(count, 5));
         errno = ENOSPC;
         return -1;
-    });
+    };
+    core::SetFileCalls(failing);
     EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "I/O error 28");
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(ReadFile("stat.txt"), old);
     EXPECT_EQ(FilesHere(), std::vector<std::string>{"stat.txt"});
     EXPECT_EQ(Entry(1), "1");
 
-    core::SetWriteCall({});
+    core::SetFileCalls({});
     game::RecordResult(Counts, 16);
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(With(Fresh, 1, "1"), 16, "4")));
     EXPECT_EQ(FilesHere(), std::vector<std::string>{"stat.txt"});
@@ -215,30 +221,6 @@ TEST_F(ResultsRecord, NewFileKeepsThePermissionsAndReplacesTheTargetOfALink) {
     EXPECT_EQ(fs::status("real/stat.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator("real"), fs::directory_iterator()), 1);
-}
-
-TEST_F(ResultsRecord, ReadOnlyFileFailsWithAccessDeniedAndStaysAsItWas) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file";
-    WriteFile("stat.txt", Lines(Fresh));
-    fs::permissions("stat.txt", fs::perms::owner_read);
-    EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "File access denied");
-    EXPECT_EQ(ReadFile("stat.txt"), Lines(Fresh));
-    EXPECT_EQ(fs::status("stat.txt").permissions(), fs::perms::owner_read);
-    EXPECT_EQ(Entry(1), "1");
-}
-
-TEST_F(ResultsRecord, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may create files in a read-only folder";
-    fs::create_directory("shared");
-    WriteFile("shared/stat.txt", Lines(Fresh));
-    fs::permissions("shared", fs::perms::owner_read | fs::perms::owner_exec);
-    fs::current_path("shared");
-    game::RecordResult(Counts, 3);
-    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh, 3, "1")));
-    fs::current_path(Directory);
-    fs::permissions("shared", fs::perms::owner_all);
 }
 
 } // namespace

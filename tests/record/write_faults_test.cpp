@@ -1,0 +1,205 @@
+#include "record_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::RecordTest;
+using testing_support::WriteFile;
+
+using WriteFaults = RecordTest;
+
+bool IsTemporary(const char* path) {
+    return std::string(path).ends_with(".stat.txt.tmp");
+}
+
+// Each step of the writing fails in turn: the player gets the system's message, the old record stays
+// whole with nothing beside it, and the game is stored by the next writing that succeeds.
+TEST_F(WriteFaults, EveryFailingStepLeavesTheOldRecordWholeAndTheGameForTheNextWriting) {
+    struct StepCase {
+        const char* Step;
+        std::function<void(core::FileCalls&)> Fail;
+        std::string Message;
+    };
+    int writes = 0;
+    const StepCase cases[] = {
+        {"opening stat.txt",
+         [](core::FileCalls& calls) {
+             calls.Open = [](const char* path, int flags, mode_t mode) {
+                 if (!IsTemporary(path)) {
+                     errno = EACCES;
+                     return -1;
+                 }
+                 return ::open(path, flags, mode);
+             };
+         },
+         "File access denied"},
+        {"opening the temporary file",
+         [](core::FileCalls& calls) {
+             calls.Open = [](const char* path, int flags, mode_t mode) {
+                 if (IsTemporary(path)) {
+                     errno = EMFILE;
+                     return -1;
+                 }
+                 return ::open(path, flags, mode);
+             };
+         },
+         "Too many open files"},
+        {"writing part-way",
+         [&writes](core::FileCalls& calls) {
+             writes = 0;
+             calls.Write = [&writes](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
+                 if (writes++ == 0)
+                     return ::write(descriptor, bytes, std::min<std::size_t>(count, 7));
+                 errno = ENOSPC;
+                 return -1;
+             };
+         },
+         "I/O error 28"},
+        {"flushing",
+         [](core::FileCalls& calls) {
+             calls.Flush = [](int) {
+                 errno = EIO;
+                 return -1;
+             };
+         },
+         "I/O error 5"},
+        {"closing",
+         [](core::FileCalls& calls) {
+             calls.Close = [](int descriptor) {
+                 ::close(descriptor);
+                 errno = EDQUOT;
+                 return -1;
+             };
+         },
+         "I/O error 122"},
+        {"renaming",
+         [](core::FileCalls& calls) {
+             calls.Rename = [](const char*, const char*) {
+                 errno = EIO;
+                 return -1;
+             };
+         },
+         "I/O error 5"},
+    };
+    int games = 0;
+    for (const StepCase& c : cases) {
+        const std::string old = ReadFile("stat.txt");
+        core::FileCalls calls;
+        c.Fail(calls);
+        game::ResultsRecord record;
+        core::SetFileCalls(calls);
+        EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 4); }), c.Message) << c.Step;
+        core::SetFileCalls({});
+        EXPECT_EQ(ReadFile("stat.txt"), old) << c.Step;
+        EXPECT_EQ(FilesIn(Directory), std::set<std::string>{"stat.txt"}) << c.Step;
+        EXPECT_EQ(record.Lines[3], std::to_string(games + 1)) << c.Step << ": the game is shown counted";
+
+        game::RecordResult(record, 16);
+        games += 1;
+        EXPECT_EQ(ReadFile("stat.txt"),
+                  Lines(With(With(Fresh(), 4, std::to_string(games)), 16, std::to_string(games))))
+            << c.Step;
+    }
+}
+
+TEST_F(WriteFaults, FullDiskInPlaceFailsBeforeAByteChanges) {
+    // A second name for the file makes the writing go in place.
+    fs::create_hard_link("stat.txt", "backup.txt");
+    core::FileCalls calls;
+    bool reserved = false;
+    calls.Reserve = [&reserved](int, off_t) {
+        reserved = true;
+        errno = ENOSPC;
+        return -1;
+    };
+    core::SetFileCalls(calls);
+    game::ResultsRecord record;
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 2); }), "I/O error 28");
+    EXPECT_TRUE(reserved);
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(Fresh()));
+}
+
+// A real limit on the file's size, as a full disk sets one: the longer record cannot be reserved, so
+// the old one is left whole instead of cut at its last line.
+TEST_F(WriteFaults, FileThatCannotGrowInPlaceKeepsItsOldRecord) {
+    const std::string old = Lines(With(Fresh(), 16, "9"));
+    WriteFile("stat.txt", old);
+    fs::create_hard_link("stat.txt", "backup.txt");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{old.size(), old.size()};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        game::ResultsRecord record;
+        _exit(ErrorOf([&] { game::RecordResult(record, 16); }) == "I/O error 27" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile("stat.txt"), old);
+}
+
+TEST_F(WriteFaults, LeftoversOfACrashedWritingAreRemovedByTheNext) {
+    WriteFile(".stat.txt.tmp", "half a rec");
+    WriteFile(".stat.txt.4242-0", "0\r\n");
+    WriteFile(".stat.txt.17-3", "");
+    WriteFile(".stat.txt.notes", "mine");
+    game::ResultsRecord record;
+    game::RecordResult(record, 1);
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 1, "1")));
+    EXPECT_EQ(FilesIn(Directory), (std::set<std::string>{"stat.txt", ".stat.txt.notes"}));
+}
+
+TEST_F(WriteFaults, PipeThatTakesNothingFailsAtOnce) {
+    fs::remove("stat.txt");
+    ASSERT_EQ(::mkfifo("stat.txt", 0600), 0);
+    game::ResultsRecord record;
+    record.Lines = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 1); }), "I/O error 6") << "no reader";
+
+    // A reader that never reads, with the pipe already full.
+    const int reader = ::open("stat.txt", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const int filler = ::open("stat.txt", O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 1); }), "I/O error 11") << "full pipe";
+    EXPECT_EQ(record.Unwritten[0], 2);
+    ::close(filler);
+    ::close(reader);
+}
+
+TEST_F(WriteFaults, RefusedRenameWritesInPlace) {
+    core::FileCalls calls;
+    calls.Rename = [](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+    };
+    core::SetFileCalls(calls);
+    struct stat before {};
+    ::stat("stat.txt", &before);
+    game::ResultsRecord record;
+    game::RecordResult(record, 9);
+    struct stat after {};
+    ::stat("stat.txt", &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 9, "1")));
+    EXPECT_EQ(FilesIn(Directory), std::set<std::string>{"stat.txt"});
+}
+
+} // namespace
