@@ -4,11 +4,15 @@
 #include "forms/guard.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace {
 
@@ -36,12 +40,19 @@ TEST(Guarded, ShowsTheWholeMessageOfAnEscapingError) {
     EXPECT_EQ(testing_support::ErrorBoxTexts().front(), QString::fromUtf16(shown, std::size(shown) - 1));
 }
 
+TEST(Guarded, ReportsOutOfMemoryInAMessageOfItsOwn) {
+    testing_support::ErrorBoxTexts().clear();
+    forms::Guarded([] { throw std::bad_alloc(); });
+    EXPECT_EQ(testing_support::ErrorBoxTexts(), QStringList{"Out of memory."});
+}
+
 TEST(ErrorBox, IsAModalCriticalBoxWithTheApplicationTitleAndOneButton) {
     forms::SetErrorBoxRecorder({});
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     QString button;
+    int width = 0;
     bool modal = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -52,16 +63,20 @@ TEST(ErrorBox, IsAModalCriticalBoxWithTheApplicationTitleAndOneButton) {
         buttons = static_cast<int>(box->buttons().size());
         button = box->button(QMessageBox::Ok)->text();
         modal = box->isModal();
+        width = box->width();
         box->button(QMessageBox::Ok)->click();
     });
-    forms::ShowErrorBox("File access denied");
+    forms::ShowErrorBox("I/O error 5");
     testing_support::RecordErrorBoxes();
     EXPECT_EQ(title, "Лумерка");
-    EXPECT_EQ(text, "File access denied.");
+    EXPECT_EQ(text, "I/O error 5.");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(button, "OK");
     EXPECT_TRUE(modal);
+    // Even a short message leaves room for the whole title beside the caption's icon and boxes.
+    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    EXPECT_GE(width, titleFont.horizontalAdvance(title) + 4 * 24);
 }
 
 // The box's button text is Qt's own, so it comes from Qt's Russian catalogue, which keeps "OK" as it

@@ -1,6 +1,9 @@
 #include "forms/colors.h"
 #include "game_fixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +108,25 @@ TEST_F(GameFlow, NewGameStartsOverWithoutClosingNotices) {
     ActivateByPlayer(Window());
     ActivateByPlayer(*Program->CorrectAnswerNotice);
     EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A1");
+}
+
+// The player minimised the notices of the last loss; the next loss must show them, not leave them on
+// the task bar.
+TEST_F(GameFlow, MinimisedNoticesComeBackWhenTheNextGameIsLost) {
+    Start();
+    AnswerWrong();
+    Program->LossNotice->showMinimized();
+    Program->CorrectAnswerNotice->showMinimized();
+    ASSERT_TRUE(Program->LossNotice->isMinimized());
+    Window().NewGameAction->trigger();
+    AnswerWrong();
+    for (QWidget* notice : {static_cast<QWidget*>(Program->LossNotice.get()),
+                            static_cast<QWidget*>(Program->CorrectAnswerNotice.get())}) {
+        EXPECT_FALSE(notice->isMinimized()) << notice->objectName().toStdString();
+        EXPECT_TRUE(notice->isVisible()) << notice->objectName().toStdString();
+    }
+    EXPECT_TRUE(Program->CorrectAnswerNotice->windowState() & Qt::WindowActive);
+    QTRY_COMPARE(QApplication::activeWindow(), Program->CorrectAnswerNotice.get());
 }
 
 TEST_F(GameFlow, AnswersAreComparedByteForByte) {

@@ -1,10 +1,13 @@
+#include "core/file_replacement.h"
 #include "forms/colors.h"
+#include "forms/error_box.h"
 #include "game_fixture.h"
 
 #include <QFontInfo>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -165,6 +168,33 @@ TEST_F(ResultsWindows, NoticeStillOpenCountsNoFurtherGameOfItsKind) {
     AnswerRight();
     AnswerWrong();
     EXPECT_EQ(ReadFile("stat.txt"), RecordWith({{1, "1"}, {2, "1"}, {16, "1"}}));
+}
+
+// The player leaves the box of a failed counting open until the countdown runs out: the lost game is
+// still one game, with one box, and the next writing stores it once.
+TEST_F(ResultsWindows, TimeOutWhileTheErrorBoxIsOpenCountsTheLostGameOnce) {
+    core::FileCalls fullDisk;
+    fullDisk.Write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    core::SetFileCalls(fullDisk);
+    forms::SetErrorBoxRecorder([this](const QString& text) {
+        ErrorBoxTexts().append(text);
+        if (ErrorBoxTexts().size() == 1)
+            LoseToTime();
+    });
+    AnswerWrong();
+    testing_support::RecordErrorBoxes();
+    core::SetFileCalls({});
+    EXPECT_EQ(ErrorBoxTexts(), QStringList{"I/O error 28."});
+    EXPECT_TRUE(LossNotice().isVisible());
+    EXPECT_EQ(ReadFile("stat.txt"), RecordWith({}));
+
+    LossNotice().close();
+    NewGame();
+    AnswerWrong();
+    EXPECT_EQ(ReadFile("stat.txt"), RecordWith({{1, "2"}}));
 }
 
 TEST_F(ResultsWindows, MissingRecordIsReportedAndTheGameEndsAsUsual) {
