@@ -1,7 +1,10 @@
 # The two commands a player or a developer needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
+# How long `make fuzz` runs each fuzz target.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := text_file integer_text load_questions results_record base_rules
 
-.PHONY: deps build run trainer test test-release test-sanitize bench package clean
+.PHONY: deps build run trainer test test-release test-sanitize bench package fuzz clean
 
 deps:
 	scripts/install-deps
@@ -43,5 +46,19 @@ package: deps
 	ctest --preset package -j $(JOBS)
 	cd build-package && cpack
 
+# Each target starts from its seeds in fuzz/corpus and keeps what it finds in build-fuzz/; an input that
+# fails is written to build-fuzz/findings/ and stops the run.
+fuzz:
+	scripts/install-deps --fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
+	mkdir -p build-fuzz/findings
+	for target in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$target && \
+		build-fuzz/bin/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=build-fuzz/findings/$$target- build-fuzz/corpus/$$target fuzz/corpus/$$target \
+			|| exit 1; \
+	done
+
 clean:
-	rm -rf build build-sanitize build-package
+	rm -rf build build-sanitize build-package build-fuzz

@@ -1,0 +1,70 @@
+// The indexed draw against the draw as first written down, which rereads the base for every attempt:
+// the same bytes and the same random numbers give the same fifteen records, the same count and the
+// same numbers used; a level without a record is reported, and truly has none.
+#include "core/question_base.h"
+#include "core/quiz_error.h"
+#include "core/random_source.h"
+#include "fuzz_support.h"
+#include "literal_draw.h"
+
+#include <array>
+
+using fuzzing::Check;
+
+namespace {
+
+// The levels that have a record, counted by the model's lines six at a time.
+std::array<bool, core::LevelCount + 1> LevelsPresent(const std::string& bytes) {
+    const std::vector<std::string> lines = fuzzing::ModelLines(bytes);
+    std::array<bool, core::LevelCount + 1> present{};
+    for (std::size_t first = 0; first < lines.size(); first += 6) {
+        // The byte 26 at a record's start ends the base.
+        if (!lines[first].empty() && lines[first][0] == '\x1a')
+            break;
+        const int level = core::LevelOfText(fuzzing::ModelReadLine(bytes, lines, first + 5));
+        present[static_cast<std::size_t>(level)] = true;
+    }
+    return present;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2)
+        return 0;
+    const std::uint32_t seed = data[0] | (static_cast<std::uint32_t>(data[1]) << 8);
+    const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const std::string path = fuzzing::MemoryFile(bytes);
+
+    core::MersenneRandomSource indexedRandom(seed), literalRandom(seed);
+    core::QuestionSet indexed, literal;
+    std::int32_t indexedCount = -1, literalCount = -1;
+    try {
+        core::LoadQuestions(path, indexedRandom, indexed, indexedCount);
+    } catch (const core::QuizError& error) {
+        if (bytes.size() > fuzzing::LongestUnrefusedInput)
+            return 0;
+        const std::array<bool, core::LevelCount + 1> present = LevelsPresent(bytes);
+        int missing = 0;
+        for (int level = core::LevelCount; level >= 1; --level)
+            if (!present[static_cast<std::size_t>(level)])
+                missing = level;
+        Check(missing != 0, "refused a base with every level", error.Message());
+        Check(error.Message() == "No question of level " + std::to_string(missing) + " in base.txt",
+              "message", error.Message());
+        Check(indexedCount == -1, "count changed by a failed draw");
+        return 0;
+    }
+    testing_support::LiteralLoadQuestions(path, literalRandom, literal, literalCount);
+    Check(indexedCount == literalCount, "record count");
+    for (int level = 1; level <= core::LevelCount; ++level) {
+        const core::QuestionRecord& a = indexed[level];
+        const core::QuestionRecord& b = literal[level];
+        Check(a.Question == b.Question && a.CorrectAnswer == b.CorrectAnswer &&
+                  a.WrongAnswers == b.WrongAnswers && a.LevelText == b.LevelText,
+              "record of level", std::to_string(level));
+        Check(a.LevelText == std::to_string(level), "level line", a.LevelText);
+    }
+    Check(indexedRandom.NextInt(1 << 30) == literalRandom.NextInt(1 << 30), "random numbers used");
+    return 0;
+}

@@ -1,0 +1,192 @@
+// Counting a game over any stat.txt, with one step of the writing failing or none: the line raised as
+// the conversion rule says and every other line written back as read, or the table's message with the
+// old file whole and nothing left beside it; a game that could not be written is stored by the next
+// writing, once.
+#include "core/file_replacement.h"
+#include "core/integer_text.h"
+#include "core/quiz_error.h"
+#include "fuzz_support.h"
+#include "results_record.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <unistd.h>
+
+using fuzzing::Check;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Fault { None, OpenTemporary, WritePartWay, Flush, Close, Rename, RefusedRename, Reserve, Count };
+
+struct FaultCase {
+    core::FileCalls Calls;
+    std::string Message;
+    bool Linked = false;
+};
+
+int Failing(int error) {
+    errno = error;
+    return -1;
+}
+
+FaultCase CaseOf(Fault fault) {
+    FaultCase c;
+    // The real fsync makes no difference to what is checked here, only to the speed.
+    c.Calls.Flush = [](int) { return 0; };
+    switch (fault) {
+    case Fault::OpenTemporary:
+        c.Calls.Open = [](const char* path, int flags, mode_t mode) {
+            return std::string(path).ends_with(".tmp") ? Failing(EMFILE) : ::open(path, flags, mode);
+        };
+        c.Message = "Too many open files";
+        break;
+    case Fault::WritePartWay:
+        c.Calls.Write = [](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
+            return count > 3 ? ::write(descriptor, bytes, count / 2) : Failing(ENOSPC);
+        };
+        c.Message = "I/O error 28";
+        break;
+    case Fault::Flush:
+        c.Calls.Flush = [](int) { return Failing(EIO); };
+        c.Message = "I/O error 5";
+        break;
+    case Fault::Close:
+        c.Calls.Close = [](int descriptor) {
+            ::close(descriptor);
+            return Failing(EIO);
+        };
+        c.Message = "I/O error 5";
+        break;
+    case Fault::Rename:
+        c.Calls.Rename = [](const char*, const char*) { return Failing(EXDEV); };
+        c.Message = "I/O error 18";
+        break;
+    case Fault::RefusedRename:
+        c.Calls.Rename = [](const char*, const char*) { return Failing(EPERM); };
+        break;
+    case Fault::Reserve:
+        c.Calls.Reserve = [](int, off_t) { return Failing(ENOSPC); };
+        c.Message = "I/O error 28";
+        c.Linked = true;
+        break;
+    default:
+        break;
+    }
+    return c;
+}
+
+std::string ReadAll(const char* name) {
+    std::ifstream file(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::set<std::string> FilesHere() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator("."))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A folder of this process's own, made once and emptied before every input.
+void EnterEmptyFolder() {
+    static const bool entered = [] {
+        std::string pattern = (fs::temp_directory_path() / "lumerka-fuzz-XXXXXX").string();
+        Check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp failed");
+        fs::current_path(pattern);
+        std::atexit([] {
+            const fs::path folder = fs::current_path();
+            fs::current_path("/");
+            fs::remove_all(folder);
+        });
+        return true;
+    }();
+    (void)entered;
+    for (const auto& entry : fs::directory_iterator("."))
+        fs::remove_all(entry.path());
+}
+
+std::string Raised(const std::vector<std::string>& model, const std::string& bytes, int level, int by) {
+    std::string written;
+    for (int line = 1; line <= game::ResultLineCount; ++line) {
+        std::string text = fuzzing::ModelReadLine(bytes, model, static_cast<std::size_t>(line - 1));
+        if (line == level)
+            text = core::IntToStr(core::StrToInt(text) + by);
+        written += text + "\r\n";
+    }
+    return written;
+}
+
+std::string ErrorOf(game::ResultsRecord& record, int level) {
+    try {
+        game::RecordResult(record, level);
+    } catch (const core::QuizError& error) {
+        return error.Message();
+    }
+    return "";
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2)
+        return 0;
+    const int level = data[0] % game::ResultLineCount + 1;
+    const Fault fault = static_cast<Fault>(data[1] % static_cast<int>(Fault::Count));
+    const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+    if (bytes.size() > fuzzing::LongestUnrefusedInput)
+        return 0;
+    EnterEmptyFolder();
+    {
+        std::ofstream file("stat.txt", std::ios::binary);
+        file << bytes;
+    }
+    FaultCase c = CaseOf(fault);
+    std::set<std::string> files = {"stat.txt"};
+    if (c.Linked) {
+        fs::create_hard_link("stat.txt", "link.txt");
+        files.insert("link.txt");
+    }
+
+    const std::vector<std::string> model = fuzzing::ModelLines(bytes);
+    const std::string line = fuzzing::ModelReadLine(bytes, model, static_cast<std::size_t>(level - 1));
+    std::int32_t value = 0;
+    std::string conversionError;
+    try {
+        value = core::StrToInt(line);
+        if (value == INT32_MAX)
+            conversionError = "Integer overflow";
+    } catch (const core::QuizError& error) {
+        conversionError = error.Message();
+    }
+
+    game::ResultsRecord record;
+    core::SetFileCalls(c.Calls);
+    const std::string first = ErrorOf(record, level);
+    core::SetFileCalls(CaseOf(Fault::None).Calls);
+    Check(FilesHere() == files, "files beside stat.txt");
+    if (!conversionError.empty()) {
+        Check(first == conversionError, "conversion error", first);
+        Check(ReadAll("stat.txt") == bytes, "file changed by a refused count");
+        return 0;
+    }
+    if (c.Message.empty()) {
+        Check(first.empty(), "count failed", first);
+        Check(ReadAll("stat.txt") == Raised(model, bytes, level, 1), "counted record");
+        return 0;
+    }
+    Check(first == c.Message, "message", first);
+    Check(ReadAll("stat.txt") == bytes, "old file damaged by a failed writing");
+    // The largest value but one takes the kept game and no further one.
+    if (value == INT32_MAX - 1)
+        return 0;
+    Check(ErrorOf(record, level).empty(), "next writing failed");
+    Check(ReadAll("stat.txt") == Raised(model, bytes, level, 2), "kept game not stored once");
+    return 0;
+}
