@@ -53,11 +53,12 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
 	mkdir -p build-fuzz/findings
+	# Absolute paths: a target may work in a folder of its own.
 	for target in $(FUZZ_TARGETS); do \
 		mkdir -p build-fuzz/corpus/$$target && \
 		build-fuzz/bin/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-			-artifact_prefix=build-fuzz/findings/$$target- build-fuzz/corpus/$$target fuzz/corpus/$$target \
-			|| exit 1; \
+			-artifact_prefix=$(CURDIR)/build-fuzz/findings/$$target- \
+			$(CURDIR)/build-fuzz/corpus/$$target $(CURDIR)/fuzz/corpus/$$target || exit 1; \
 	done
 
 clean:

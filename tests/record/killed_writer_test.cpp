@@ -21,6 +21,7 @@ TEST_F(RecordTest, WriterKilledAtAnyMomentLeavesAWholeRecordWithEveryReturnedCou
     std::mt19937 random(20261220);
     std::uniform_int_distribution<int> pause(0, 4000);
     int confirmed = 0;
+    int killedWhileWriting = 0;
     for (int trial = 0; trial < Trials; ++trial) {
         int channel[2];
         ASSERT_EQ(::pipe(channel), 0);
@@ -59,9 +60,12 @@ TEST_F(RecordTest, WriterKilledAtAnyMomentLeavesAWholeRecordWithEveryReturnedCou
         ASSERT_TRUE(files.contains("stat.txt"));
         if (files.size() == 2) {
             ASSERT_TRUE(files.contains(".stat.txt.tmp"));
+            ++killedWhileWriting;
         }
     }
     EXPECT_GT(confirmed, 0);
+    // Most kills land inside a writing, between the temporary file's creation and the rename.
+    EXPECT_GT(killedWhileWriting, 0);
 }
 
 } // namespace
