@@ -23,6 +23,7 @@ using testing_support::RunAsPlainUser;
 using testing_support::WriteFile;
 
 constexpr gid_t PlayersGroup = 4242;
+constexpr const char* NeedsRoot = "making a file of another user needs root";
 
 struct stat StatusOf(const char* path) {
     struct stat info {};
@@ -49,15 +50,12 @@ protected:
             },
             {PlayersGroup});
     }
-    void RequireRoot() {
-        if (!IsRoot())
-            GTEST_SKIP() << "making a file of another user needs root";
-    }
 };
 
 // A record shared by a group stays the owner's file, so the owner goes on counting.
 TEST_F(SharedRecord, GroupFolderKeepsTheOwnerGroupAndPermissions) {
-    RequireRoot();
+    if (!IsRoot())
+        GTEST_SKIP() << NeedsRoot;
     ::chown("shared", 0, PlayersGroup);
     ::chmod("shared", 0775);
     WriteFile("shared/stat.txt", Lines(Fresh()));
@@ -80,7 +78,8 @@ TEST_F(SharedRecord, GroupFolderKeepsTheOwnerGroupAndPermissions) {
 }
 
 TEST_F(SharedRecord, StickyFolderTakesAnotherUsersCountInPlace) {
-    RequireRoot();
+    if (!IsRoot())
+        GTEST_SKIP() << NeedsRoot;
     ::chmod("shared", 01777);
     WriteFile("shared/stat.txt", Lines(Fresh()));
     ::chmod("shared/stat.txt", 0666);
@@ -90,7 +89,6 @@ TEST_F(SharedRecord, StickyFolderTakesAnotherUsersCountInPlace) {
 }
 
 TEST_F(SharedRecord, FolderThatTakesNoNewFileIsWrittenInPlace) {
-    RequireRoot();
     WriteFile("shared/stat.txt", Lines(Fresh()));
     ::chmod("shared/stat.txt", 0666);
     ::chmod("shared", 0555);
@@ -99,9 +97,11 @@ TEST_F(SharedRecord, FolderThatTakesNoNewFileIsWrittenInPlace) {
 }
 
 TEST_F(SharedRecord, ReadOnlyRecordIsDeniedAndTheGameKept) {
-    RequireRoot();
     WriteFile("shared/stat.txt", Lines(Fresh()));
-    ::chown("shared/stat.txt", NobodyId, NobodyId);
+    // The player's own file, made read-only.
+    if (IsRoot()) {
+        ASSERT_EQ(::chown("shared/stat.txt", NobodyId, NobodyId), 0);
+    }
     ::chmod("shared/stat.txt", 0444);
     ::chmod("shared", 0777);
     const std::string result = RunAsPlainUser([] {
