@@ -1,6 +1,7 @@
 // The indexed draw against the draw as first written down, which rereads the base for every attempt:
 // the same bytes and the same random numbers give the same fifteen records, the same count and the
-// same numbers used; a level without a record is reported, and truly has none.
+// same numbers used; a level without a record is reported, and truly has none. The input chooses the
+// first numbers drawn, so that any record, the last partial one too, can be drawn.
 #include "core/question_base.h"
 #include "core/quiz_error.h"
 #include "core/random_source.h"
@@ -12,6 +13,24 @@
 using fuzzing::Check;
 
 namespace {
+
+// Numbers from the input, each taken modulo the count asked for, then from a generator of fixed seed.
+class InputRandomSource : public core::RandomSource {
+public:
+    explicit InputRandomSource(std::vector<std::uint16_t> values) : Values(std::move(values)) {}
+    void Randomize() override {}
+    std::int32_t NextInt(std::int32_t count) override {
+        if (Next < Values.size())
+            return Values[Next++] % count;
+        return Fallback.NextInt(count);
+    }
+    double NextDouble() override { return Fallback.NextDouble(); }
+
+private:
+    std::vector<std::uint16_t> Values;
+    std::size_t Next = 0;
+    core::MersenneRandomSource Fallback{7};
+};
 
 // The levels that have a record, counted by the model's lines six at a time.
 std::array<bool, core::LevelCount + 1> LevelsPresent(const std::string& bytes) {
@@ -30,13 +49,16 @@ std::array<bool, core::LevelCount + 1> LevelsPresent(const std::string& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2)
+    if (size < 1 || size < 1 + 2 * static_cast<std::size_t>(data[0]))
         return 0;
-    const std::uint32_t seed = data[0] | (static_cast<std::uint32_t>(data[1]) << 8);
-    const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+    std::vector<std::uint16_t> values;
+    for (std::size_t i = 0; i < data[0]; ++i)
+        values.push_back(static_cast<std::uint16_t>(data[1 + 2 * i] | (data[2 + 2 * i] << 8)));
+    const std::size_t baseStart = 1 + 2 * static_cast<std::size_t>(data[0]);
+    const std::string bytes(reinterpret_cast<const char*>(data) + baseStart, size - baseStart);
     const std::string path = fuzzing::MemoryFile(bytes);
 
-    core::MersenneRandomSource indexedRandom(seed), literalRandom(seed);
+    InputRandomSource indexedRandom(values), literalRandom(values);
     core::QuestionSet indexed, literal;
     std::int32_t indexedCount = -1, literalCount = -1;
     try {

@@ -97,7 +97,10 @@ std::set<std::string> FilesHere() {
 // A folder of this process's own, made once and emptied before every input.
 void EnterEmptyFolder() {
     static const bool entered = [] {
-        std::string pattern = (fs::temp_directory_path() / "lumerka-fuzz-XXXXXX").string();
+        // A folder in memory where there is one: creating and renaming files is most of the time spent.
+        const fs::path parent =
+            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (parent / "lumerka-fuzz-XXXXXX").string();
         Check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp failed");
         fs::current_path(pattern);
         std::atexit([] {
