@@ -1,14 +1,14 @@
 // The indexed draw against the draw as first written down, which rereads the base for every attempt:
 // the same bytes and the same random numbers give the same fifteen records, the same count and the
-// same numbers used; a level without a record is reported, and truly has none. The input chooses the
-// first numbers drawn, so that any record, the last partial one too, can be drawn.
+// same numbers used, or the same error (a level without a record, a line beyond the bound). The input
+// chooses the first numbers drawn, so that any record, the last partial one too, can be drawn.
 #include "core/question_base.h"
 #include "core/quiz_error.h"
 #include "core/random_source.h"
 #include "fuzz_support.h"
 #include "literal_draw.h"
 
-#include <array>
+#include <vector>
 
 using fuzzing::Check;
 
@@ -32,20 +32,6 @@ private:
     core::MersenneRandomSource Fallback{7};
 };
 
-// The levels that have a record, counted by the model's lines six at a time.
-std::array<bool, core::LevelCount + 1> LevelsPresent(const std::string& bytes) {
-    const std::vector<std::string> lines = fuzzing::ModelLines(bytes);
-    std::array<bool, core::LevelCount + 1> present{};
-    for (std::size_t first = 0; first < lines.size(); first += 6) {
-        // The byte 26 at a record's start ends the base.
-        if (!lines[first].empty() && lines[first][0] == '\x1a')
-            break;
-        const int level = core::LevelOfText(fuzzing::ModelReadLine(bytes, lines, first + 5));
-        present[static_cast<std::size_t>(level)] = true;
-    }
-    return present;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,24 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InputRandomSource indexedRandom(values), literalRandom(values);
     core::QuestionSet indexed, literal;
     std::int32_t indexedCount = -1, literalCount = -1;
+    std::string indexedError, literalError;
     try {
         core::LoadQuestions(path, indexedRandom, indexed, indexedCount);
     } catch (const core::QuizError& error) {
-        if (bytes.size() > fuzzing::LongestUnrefusedInput)
-            return 0;
-        const std::array<bool, core::LevelCount + 1> present = LevelsPresent(bytes);
-        int missing = 0;
-        for (int level = core::LevelCount; level >= 1; --level)
-            if (!present[static_cast<std::size_t>(level)])
-                missing = level;
-        Check(missing != 0, "refused a base with every level", error.Message());
-        Check(error.Message() == "No question of level " + std::to_string(missing) + " in base.txt",
-              "message", error.Message());
-        Check(indexedCount == -1, "count changed by a failed draw");
-        return 0;
+        indexedError = error.Message();
     }
-    testing_support::LiteralLoadQuestions(path, literalRandom, literal, literalCount);
+    try {
+        testing_support::LiteralLoadQuestions(bytes, literalRandom, literal, literalCount);
+    } catch (const core::QuizError& error) {
+        literalError = error.Message();
+    }
+    // A bound's error names the file, which is base.txt to the literal draw and a memory file here.
+    const bool bothBounds = indexedError.find("longer than") != std::string::npos &&
+                            literalError.find("longer than") != std::string::npos;
+    Check(indexedError == literalError || bothBounds, "errors", indexedError + " | " + literalError);
     Check(indexedCount == literalCount, "record count");
+    if (!indexedError.empty())
+        return 0;
     for (int level = 1; level <= core::LevelCount; ++level) {
         const core::QuestionRecord& a = indexed[level];
         const core::QuestionRecord& b = literal[level];

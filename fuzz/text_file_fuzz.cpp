@@ -1,5 +1,5 @@
 // The text-file reader against the line rules written plainly: every line, the lines past the end,
-// the next byte, the offsets of line starts and continuing from one of them.
+// the next byte, the offsets of line starts, and continuing from one of them after skipping some.
 #include "core/quiz_error.h"
 #include "core/text_file.h"
 #include "fuzz_support.h"
@@ -36,8 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(file.Offset() == bytes.size(), "offset at the end");
         if (!starts.empty()) {
             const std::size_t from = seekChoice % starts.size();
-            file.SeekToLineStart(starts[from]);
-            for (std::size_t n = from; n < lines.size() + 2; ++n)
+            file.SeekToLineStart(starts[from], from);
+            // Lines skipped without their text count as read.
+            const std::size_t skipped = (seekChoice / 16) % (lines.size() - from + 1);
+            file.SkipLines(skipped);
+            for (std::size_t n = from + skipped; n < lines.size() + 2; ++n)
                 Check(file.ReadLine() == fuzzing::ModelReadLine(bytes, lines, n), "line after seeking",
                       std::to_string(n));
         }
