@@ -25,11 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const unsigned choice = data[0];
     std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    // The top bit repeats the bytes past the bound on a line's length, so that the bound is met.
-    if ((choice & 0x80) && !bytes.empty()) {
-        const std::string once = bytes;
-        while (bytes.size() <= core::TextFileReader::MaxLineBytes + 2)
-            bytes += once;
+    // The top bit puts a run of bytes of about the bound's length in the middle, so that lines just
+    // within and just beyond the bound on a line's length are met.
+    if (choice & 0x80) {
+        const std::size_t run = core::TextFileReader::MaxLineBytes - 4 + (choice & 0x07);
+        bytes.insert(bytes.size() / 2, run, 'x');
     }
     const std::string path = fuzzing::MemoryFile(bytes);
     const std::size_t lineCount = fuzzing::ModelLines(bytes).size();
