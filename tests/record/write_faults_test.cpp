@@ -163,6 +163,18 @@ TEST_F(WriteFaults, LeftoversOfACrashedWritingAreRemovedByTheNext) {
     EXPECT_EQ(FilesIn(Directory), (std::set<std::string>{"stat.txt", ".stat.txt.notes"}));
 }
 
+// Another user of a shared folder may put a link in the temporary file's place; it is removed, never
+// followed.
+TEST_F(WriteFaults, LinkInThePlaceOfTheTemporaryFileIsNotFollowed) {
+    WriteFile("victim.txt", "untouched");
+    fs::create_symlink("victim.txt", ".stat.txt.tmp");
+    game::ResultsRecord record;
+    game::RecordResult(record, 2);
+    EXPECT_EQ(ReadFile("victim.txt"), "untouched");
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 2, "1")));
+    EXPECT_EQ(FilesIn(Directory), (std::set<std::string>{"stat.txt", "victim.txt"}));
+}
+
 TEST_F(WriteFaults, PipeThatTakesNothingFailsAtOnce) {
     fs::remove("stat.txt");
     ASSERT_EQ(::mkfifo("stat.txt", 0600), 0);
