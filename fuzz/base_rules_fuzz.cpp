@@ -1,11 +1,14 @@
-// The base checker's reading and its format rules over any bytes: no crash, records as the programs
-// count them, every finding on a line of the file.
+// The base checker's reading, its format and answer rules and its report over any bytes: no crash,
+// records as the programs count them, every finding on a line of the file.
+#include "answer_rules.h"
 #include "base_file.h"
+#include "base_report.h"
 #include "core/quiz_error.h"
 #include "format_rules.h"
 #include "fuzz_support.h"
 
 #include <numeric>
+#include <sstream>
 
 using fuzzing::Check;
 
@@ -32,10 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const basecheck::LevelCounts counts = basecheck::CountLevels(base);
     Check(static_cast<std::size_t>(std::accumulate(counts.begin(), counts.end(), 0)) == base.Records.size(),
           "levels counted");
-    for (const basecheck::Problem& problem : basecheck::CheckFormat(base)) {
+    std::vector<basecheck::Problem> problems = basecheck::CheckFormat(base);
+    const std::vector<basecheck::Problem> shared = basecheck::CheckSharedAnswers(base);
+    problems.insert(problems.end(), shared.begin(), shared.end());
+    for (const basecheck::Problem& problem : problems) {
         Check(problem.Line >= 0 && static_cast<std::size_t>(problem.Line) <= lineCount + 1, "finding's line",
               std::to_string(problem.Line));
         Check(!problem.Message.empty(), "finding without a message");
     }
+    std::ostringstream report;
+    basecheck::WriteReport(report, "base.txt", counts, problems);
+    Check(!report.str().empty(), "empty report");
     return 0;
 }
