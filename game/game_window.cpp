@@ -1,6 +1,5 @@
 #include "game_window.h"
 
-#include "core/integer_text.h"
 #include "forms/colors.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
@@ -21,7 +20,6 @@ namespace game {
 
 namespace {
 constexpr int WonLevel = 16;
-const QString FullTime = QStringLiteral("60");
 // How often a 75% hint names the correct answer.
 constexpr double ChanceOfNamingTheCorrectAnswer = 0.75;
 
@@ -47,7 +45,7 @@ GameWindow::GameWindow(std::unique_ptr<core::RandomSource> random, GameProgram& 
     HintFrame->setGeometry(160, 16, 329, 57);
     CreateRungsOfLevels1To14();
     CreateQuestionLabel();
-    CreateCountdownLabels();
+    Countdown = std::make_unique<game::Countdown>(Client, this);
     CreateRungOfLevel15();
     LevelMarker = new forms::Label(Client, "LevelMarker", 603, 256, 6, QStringLiteral("*"),
                                    {forms::SansSerif(11, true), forms::clLime});
@@ -59,24 +57,9 @@ GameWindow::GameWindow(std::unique_ptr<core::RandomSource> random, GameProgram& 
     CreateHintRow();
     ConnectHandlers();
 
-    CountdownTimer = new QTimer(this);
-    CountdownTimer->setObjectName(QStringLiteral("CountdownTimer"));
-    CountdownTimer->setInterval(1000);
-    connect(CountdownTimer, &QTimer::timeout, this, [this] { forms::Guarded([this] { CountdownTick(); }); });
-    CountdownTimer->start();
-}
-
-void GameWindow::CreateCountdownLabels() {
-    const forms::Label::Style style{forms::SansSerif(11, true), forms::clAqua};
-    SecondsLeftLabel = new forms::Label(Client, "SecondsLeftLabel", 552, 275, 15, FullTime, style);
-    SecondsBeforeLabel =
-        new forms::Label(Client, "SecondsBeforeLabel", 496, 275, 56, QStringLiteral("осталось"), style);
-    SecondsAfterLabel =
-        new forms::Label(Client, "SecondsAfterLabel", 568, 275, 22, QStringLiteral("сек"), style);
-    // Read as one text: the words around the number say nothing on their own.
-    SecondsLeftLabel->SetSpokenForm(QStringLiteral("Осталось %1 сек"));
-    SecondsBeforeLabel->SetSilent();
-    SecondsAfterLabel->SetSilent();
+    connect(Countdown->Timer, &QTimer::timeout, this,
+            [this] { forms::Guarded([this] { CountdownTick(); }); });
+    Countdown->Timer->start();
 }
 
 void GameWindow::CreateHintRow() {
@@ -220,7 +203,7 @@ void GameWindow::ShowQuestion() {
     if (Finished)
         return;
     ShowQuestionDisplay();
-    SecondsLeftLabel->SetText(FullTime);
+    Countdown->Restart();
     const int rowHeight = Rung(2)->y() - Rung(1)->y();
     LevelMarker->move(LevelMarker->x(), Rung(1)->y() + rowHeight * (Level - 1));
     LevelMarker->setAccessibleName(QStringLiteral("Текущий уровень: %1").arg(Level));
@@ -229,12 +212,8 @@ void GameWindow::ShowQuestion() {
 void GameWindow::CountdownTick() {
     if (Finished)
         return;
-    const std::int32_t secondsLeft = core::StrToInt(SecondsLeftLabel->text().toStdString());
-    if (secondsLeft - 1 < 0) {
+    if (!Countdown->TakeOneSecond())
         EndGame(*Program.LossNotice);
-        return;
-    }
-    SecondsLeftLabel->SetText(QString::number(secondsLeft - 1));
 }
 
 } // namespace game

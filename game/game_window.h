@@ -1,5 +1,6 @@
 #pragma once
 
+#include "countdown.h"
 #include "forms/label.h"
 #include "quiz/quiz_main_window.h"
 #include "results_record.h"
@@ -7,7 +8,6 @@
 #include <QAction>
 #include <QFrame>
 #include <QPushButton>
-#include <QTimer>
 
 namespace game {
 
@@ -26,16 +26,13 @@ public:
     ResultsRecord ResultCounts;
 
     QFrame* HintFrame = nullptr;
-    forms::Label* SecondsLeftLabel = nullptr;
-    forms::Label* SecondsBeforeLabel = nullptr;
-    forms::Label* SecondsAfterLabel = nullptr;
+    std::unique_ptr<game::Countdown> Countdown;
     forms::Label* LevelMarker = nullptr;
     forms::Label* HintRuleLabel = nullptr;
     QPushButton* FirstSeventyFiveButton = nullptr;
     QPushButton* SecondSeventyFiveButton = nullptr;
     QPushButton* HundredPercentButton = nullptr;
     QPushButton* FiftyFiftyButton = nullptr;
-    QTimer* CountdownTimer = nullptr;
     QAction* NewGameAction = nullptr;
     QAction* StatisticsAction = nullptr;
 
@@ -54,7 +51,6 @@ private:
     void AnswerClicked(int slot) override;
     void UseSeventyFive(QPushButton& hint);
     void EndGame(ResultNotice& notice);
-    void CreateCountdownLabels();
     void CreateHintRow();
     void CreateMenu();
     void ConnectHandlers();

@@ -37,7 +37,7 @@ TEST_F(GameFlow, StartsAtLevelOneWithOnlyTheMainWindowOpen) {
     EXPECT_EQ(Window().QuestionLabel->text(), "Q1");
     EXPECT_EQ(Window().Level, 1);
     EXPECT_FALSE(Window().Finished);
-    EXPECT_EQ(Window().SecondsLeftLabel->text(), "60");
+    EXPECT_EQ(Window().Countdown->SecondsLeftLabel->text(), "60");
     EXPECT_EQ(Window().LevelMarker->y(), 256);
     ExpectRungs(0);
     EXPECT_TRUE(testing_support::ErrorBoxTexts().isEmpty());
@@ -94,7 +94,7 @@ TEST_F(GameFlow, NewGameStartsOverWithoutClosingNotices) {
     EXPECT_FALSE(Window().Finished);
     EXPECT_EQ(Window().Level, 1);
     EXPECT_EQ(Window().QuestionLabel->text(), "N1");
-    EXPECT_EQ(Window().SecondsLeftLabel->text(), "60");
+    EXPECT_EQ(Window().Countdown->SecondsLeftLabel->text(), "60");
     EXPECT_EQ(Window().LevelMarker->y(), 256);
     ExpectRungs(0);
     EXPECT_TRUE(Program->LossNotice->isVisible());
@@ -188,7 +188,7 @@ TEST_F(GameFlow, FailedNewGameKeepsTheQuestionOnTheScreen) {
     EXPECT_TRUE(Window().FiftyFiftyButton->isEnabled());
     EXPECT_EQ(Window().QuestionLabel->text(), "Q3");
     EXPECT_EQ(Window().LevelMarker->y(), 256 - 32);
-    EXPECT_EQ(Window().SecondsLeftLabel->text(), "59");
+    EXPECT_EQ(Window().Countdown->SecondsLeftLabel->text(), "59");
 }
 
 TEST_F(GameFlow, RandomGeneratorIsSeededOncePerRun) {

@@ -113,7 +113,7 @@ TEST_F(Hints, HundredPercentPassesTheQuestionAndNamesItsAnswer) {
     EXPECT_TRUE(Program->CorrectAnswerNotice->isVisible());
     EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A2");
     EXPECT_EQ(Window().QuestionLabel->text(), "Q3");
-    EXPECT_EQ(Window().SecondsLeftLabel->text(), "60");
+    EXPECT_EQ(Window().Countdown->SecondsLeftLabel->text(), "60");
     EXPECT_EQ(Window().LevelMarker->y(), 256 - 32);
     EXPECT_EQ(AnswerButtonsEnabled(), AllEnabled);
     EXPECT_EQ(HintButtonsEnabled(), (std::vector<bool>{false, true, true, false}));

@@ -112,15 +112,15 @@ TEST_F(KeyboardAndReader, RungsSayTheirLevelAndWhetherItIsPassed) {
 }
 
 TEST_F(KeyboardAndReader, TheSecondsLeftAreReadAsOneText) {
-    EXPECT_EQ(Spoken(Window().SecondsLeftLabel), "Осталось 60 сек");
+    EXPECT_EQ(Spoken(Window().Countdown->SecondsLeftLabel), "Осталось 60 сек");
     Window().CountdownTick();
-    EXPECT_EQ(Spoken(Window().SecondsLeftLabel), "Осталось 59 сек");
-    EXPECT_TRUE(Silent(Window().SecondsBeforeLabel));
-    EXPECT_TRUE(Silent(Window().SecondsAfterLabel));
-    EXPECT_FALSE(Silent(Window().SecondsLeftLabel));
+    EXPECT_EQ(Spoken(Window().Countdown->SecondsLeftLabel), "Осталось 59 сек");
+    EXPECT_TRUE(Silent(Window().Countdown->SecondsBeforeLabel));
+    EXPECT_TRUE(Silent(Window().Countdown->SecondsAfterLabel));
+    EXPECT_FALSE(Silent(Window().Countdown->SecondsLeftLabel));
     // Nothing a sighted player sees changes.
-    EXPECT_EQ(Window().SecondsBeforeLabel->text(), "осталось");
-    EXPECT_EQ(Window().SecondsLeftLabel->text(), "59");
+    EXPECT_EQ(Window().Countdown->SecondsBeforeLabel->text(), "осталось");
+    EXPECT_EQ(Window().Countdown->SecondsLeftLabel->text(), "59");
 }
 
 TEST_F(KeyboardAndReader, StatisticsValuesAreReadWithTheLineTheyCount) {
