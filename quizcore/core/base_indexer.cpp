@@ -2,42 +2,87 @@
 
 #include "core/question_base.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <string.h> // memrchr
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace core {
 
 namespace {
 
-constexpr int LinesPerRecord = 6;
-constexpr int LinesBeforeLevel = LinesPerRecord - 1;
+static_assert(TextFileReader::MaxFileBytes <= RecordIndex::OffsetLimit);
+
+constexpr unsigned LinesPerRecord = 6;
 constexpr std::size_t BlockBytes = 64;
 
-// Bit i set when byte i of the `size` bytes at `bytes` is a line feed.
-std::uint64_t LineFeedsIn(const char* bytes, std::size_t size) {
-    std::uint64_t mask = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        mask |= static_cast<std::uint64_t>(bytes[i] == '\n') << i;
-    return mask;
+// The line feeds of one 64-byte block as a bit mask, in the widest instructions every x86-64 has.
+struct BaseMasks {
+    static std::uint64_t LineFeeds(const char* block) {
+#if defined(__SSE2__)
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        const auto quarter = [&](int i) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i));
+            return static_cast<std::uint64_t>(
+                static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lineFeed))));
+        };
+        return quarter(0) | quarter(1) << 16 | quarter(2) << 32 | quarter(3) << 48;
+#else
+        std::uint64_t mask = 0;
+        for (std::size_t i = 0; i < BlockBytes; ++i)
+            mask |= static_cast<std::uint64_t>(block[i] == '\n') << i;
+        return mask;
+#endif
+    }
+};
+
+#if defined(__x86_64__)
+// The same in two 32-byte compares, for processors that have them.
+struct Avx2Masks {
+    [[gnu::target("avx2")]] static std::uint64_t LineFeeds(const char* block) {
+        const __m256i lineFeed = _mm256_set1_epi8('\n');
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32));
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, lineFeed))) |
+               static_cast<std::uint64_t>(
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, lineFeed))))
+                   << 32;
+    }
+};
+#endif
+
+// The set bit of `mask` that has `below` set bits under it, for below <= 5 and a mask with more set bits
+// than that. Without branches: how many line feeds a block holds before a record's last follows no
+// pattern.
+std::uint64_t SetBitAbove(std::uint64_t mask, unsigned below) {
+    const std::uint64_t cleared1 = mask & (mask - 1);
+    const std::uint64_t cleared2 = cleared1 & (cleared1 - 1);
+    const std::uint64_t cleared3 = cleared2 & (cleared2 - 1);
+    const std::uint64_t cleared4 = cleared3 & (cleared3 - 1);
+    const std::uint64_t cleared5 = cleared4 & (cleared4 - 1);
+    const std::array<std::uint64_t, LinesPerRecord> cleared{mask,     cleared1, cleared2,
+                                                            cleared3, cleared4, cleared5};
+    const std::uint64_t chosen = cleared[below];
+    return chosen & (~chosen + 1);
 }
 
-std::uint64_t LineFeedsInBlock(const char* bytes) {
-#if defined(__SSE2__)
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    const auto quarter = [&](int i) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
-        return static_cast<std::uint64_t>(
-            static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lineFeed))));
-    };
-    return quarter(0) | quarter(1) << 16 | quarter(2) << 32 | quarter(3) << 48;
-#else
-    return LineFeedsIn(bytes, BlockBytes);
-#endif
+// LevelOfText of one or two bytes; without branches, since one-digit and two-digit levels alternate
+// unpredictably. `text[1]` is readable even when size is 1.
+int LevelOfShortText(const char* text, std::size_t size) {
+    const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{'1'};
+    const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{'0'};
+    const unsigned oneDigit = (first + 1) & -static_cast<unsigned>(first < 9);
+    const unsigned twoDigits =
+        (10 + second) &
+        -static_cast<unsigned>(first == 0 && second <= static_cast<unsigned>(LevelCount) - 10);
+    return static_cast<int>((oneDigit & -static_cast<unsigned>(size == 1)) |
+                            (twoDigits & -static_cast<unsigned>(size == 2)));
 }
 
 // The level line's text as its pieces come in, CRs dropped; three bytes already make it no level.
@@ -57,29 +102,48 @@ private:
     std::size_t Size = 0;
 };
 
+// The state a block changes, kept apart from the indexer so that it stays in registers.
+struct Cursor {
+    unsigned Remaining;        // line feeds to come up to and including the open record's last
+    std::uint64_t RecordStart; // file offset of the open record
+    // The last line feed before the block in this buffer, or Begin - 1 (in the padding) for none.
+    const char* LastLineFeed;
+    bool InLongLine; // the block follows one without line feeds
+};
+
+class Indexer;
+// Scans the whole buffer, block by block, with Indexer::ScanBlocksWith; false when the base ended.
+using BlocksScan = bool (*)(Indexer&, Cursor&);
+
 class Indexer {
 public:
-    explicit Indexer(TextFileReader& file) : File(file) {}
+    Indexer(TextFileReader& file, BlocksScan scanBlocks) : File(file), ScanBlocks(scanBlocks) {}
 
     // Scans one buffer that starts at file offset `start`; false when the base ended inside it.
     bool Scan(std::string_view bytes, std::uint64_t start) {
         Begin = bytes.data();
         End = Begin + bytes.size();
         BeginOffset = start;
-        if (LinesInRecord == LinesBeforeLevel)
-            LevelStart = Begin;
         if (AtRecordStart && !OpenRecord(Begin))
             return false;
-        const char* block = Begin;
-        for (; End - block >= static_cast<std::ptrdiff_t>(BlockBytes); block += BlockBytes) {
-            if (!ScanBlock(block, BlockBytes, LineFeedsInBlock(block)))
-                return false;
-        }
-        const auto rest = static_cast<std::size_t>(End - block);
-        if (rest > 0 && !ScanBlock(block, rest, LineFeedsIn(block, rest)))
+        Cursor cursor{Remaining, RecordStart, Begin - 1, InLongLine};
+        const bool more = ScanBlocks(*this, cursor);
+        Remaining = cursor.Remaining;
+        RecordStart = cursor.RecordStart;
+        InLongLine = cursor.InLongLine;
+        if (!more)
             return false;
-        if (LinesInRecord == LinesBeforeLevel)
-            Level.Add(LevelStart, End);
+        if (Remaining == 1) {
+            // Inside the level line: keep what this buffer holds of it.
+            if (cursor.LastLineFeed >= Begin) {
+                Level.Clear();
+                Level.Add(cursor.LastLineFeed + 1, End);
+            } else {
+                Level.Add(Begin, End);
+            }
+        }
+        if (!InLongLine)
+            LineStart = OffsetOf(cursor.LastLineFeed + 1);
         PreviousByte = End[-1];
         return true;
     }
@@ -91,17 +155,104 @@ public:
         if (end - LineStart > TextFileReader::MaxLineBytes)
             File.ThrowLineTooLong(LineNumber());
         // Fewer lines than a record: its level line reads as "" or byte 26, no level.
-        Index.Add(RecordStart, LinesInRecord == LinesBeforeLevel ? Level.Level() : 0);
+        Index.Add(RecordStart, Remaining == 1 ? Level.Level() : 0);
     }
 
     RecordIndex Take() { return std::move(Index); }
+
+    template <typename Masks> bool ScanBlocksWith(Cursor& outside) {
+        Cursor cursor = outside;
+        const char* block = Begin;
+        bool more = true;
+        for (; more && End - block >= static_cast<std::ptrdiff_t>(BlockBytes); block += BlockBytes)
+            more = ScanBlock(cursor, block, BlockBytes, Masks::LineFeeds(block));
+        if (more && block < End) {
+            // The padding after the buffer makes the last block readable whole.
+            const auto size = static_cast<std::size_t>(End - block);
+            more = ScanBlock(cursor, block, size, Masks::LineFeeds(block) & ((std::uint64_t{1} << size) - 1));
+        }
+        outside = cursor;
+        return more;
+    }
 
 private:
     std::uint64_t OffsetOf(const char* at) const {
         return BeginOffset + static_cast<std::uint64_t>(at - Begin);
     }
     std::uint64_t LineNumber() const {
-        return static_cast<std::uint64_t>(Index.Count()) * LinesPerRecord + LinesInRecord + 1;
+        return static_cast<std::uint64_t>(Index.Count()) * LinesPerRecord + (LinesPerRecord - Remaining) + 1;
+    }
+
+    // Most blocks hold no record's last line feed: they only take their count off what remains.
+    bool ScanBlock(Cursor& cursor, const char* block, std::size_t size, std::uint64_t lineFeeds) {
+        if ((lineFeeds == 0) | cursor.InLongLine) [[unlikely]] {
+            LongLine(cursor, block, size, lineFeeds);
+            if (lineFeeds == 0)
+                return true;
+        }
+        auto count = static_cast<unsigned>(std::popcount(lineFeeds));
+        if (count >= cursor.Remaining && !RecordEnds(cursor, block, lineFeeds, count))
+            return false;
+        cursor.Remaining -= count;
+        cursor.LastLineFeed = block + (BlockBytes - 1) - std::countl_zero(lineFeeds);
+        return true;
+    }
+
+    // The block holds the last line feed of a record, perhaps of more; the line feed before it begins
+    // the record's level line, and may lie in an earlier block or, when it is not in this buffer at
+    // all, in an earlier buffer. Leaves in `count` the line feeds after the last record end.
+    bool RecordEnds(Cursor& cursor, const char* block, std::uint64_t lineFeeds, unsigned& count) {
+        std::uint64_t rest = lineFeeds;
+        do {
+            const std::uint64_t bit = SetBitAbove(rest, cursor.Remaining - 1);
+            const char* lineEnd = block + std::countr_zero(bit);
+            const std::uint64_t before = rest & (bit - 1);
+            const char* levelStart =
+                before != 0 ? block + BlockBytes - std::countl_zero(before) : cursor.LastLineFeed + 1;
+            const bool split = before == 0 && cursor.LastLineFeed < Begin;
+            int level = 0;
+            if (split || !ShortLevel(levelStart, lineEnd, level)) [[unlikely]]
+                level = LongLevel(split ? nullptr : levelStart, lineEnd);
+            Index.Add(cursor.RecordStart, level);
+            const char* next = lineEnd + 1;
+            if (next == End || *next == TextFileReader::EndOfFileMark) [[unlikely]] {
+                count = 0;
+                return RecordEndsBase(cursor, next);
+            }
+            cursor.RecordStart = OffsetOf(next);
+            count -= cursor.Remaining;
+            rest &= ~(bit | (bit - 1));
+            cursor.Remaining = LinesPerRecord;
+        } while (count >= cursor.Remaining);
+        return true;
+    }
+
+    // The level of a level line of one or two digits, perhaps with a CR before its line feed: nearly
+    // every one. False for any other line, whose level LevelOfShortText cannot tell.
+    static bool ShortLevel(const char* begin, const char* end, int& level) {
+        auto size = static_cast<std::size_t>(end - begin);
+        size -= static_cast<std::size_t>((size - 1 < 3) & (end[-1] == '\r'));
+        level = LevelOfShortText(begin, size);
+        return (size - 1 < 2) & (begin[0] != '\r') & ((size == 1) | (begin[1] != '\r'));
+    }
+
+    // Any other level line; without a start in this buffer, the one whose bytes so far are in Level.
+    [[gnu::noinline]] int LongLevel(const char* begin, const char* end) {
+        if (begin == nullptr) {
+            Level.Add(Begin, end);
+            return Level.Level();
+        }
+        LevelLine line;
+        line.Add(begin, end);
+        return line.Level();
+    }
+
+    // The record ended at the buffer's end, where the next one waits for the next buffer, or before a
+    // byte 26 that ends the base; true for the first.
+    [[gnu::noinline]] bool RecordEndsBase(Cursor& cursor, const char* next) {
+        RecordOpen = false;
+        cursor.Remaining = LinesPerRecord;
+        return OpenRecord(next);
     }
 
     // A record begins at `at` unless the base ends there; a start at the buffer's end waits for the next.
@@ -116,65 +267,72 @@ private:
         return true;
     }
 
-    // Only the first line end of a block can close a line begun before it; the others are closer together
-    // than the bound.
-    void CheckLineLength(const char* block, std::size_t size, std::uint64_t lineFeeds) {
+    // Only a line that runs through a block without line feeds can break the bound: every other line
+    // is shorter than two blocks. Its start is the last line end before the first such block; the first
+    // line feed after the run ends it, and a CR before that belongs to the line end.
+    [[gnu::noinline, gnu::cold]] void LongLine(Cursor& cursor, const char* block, std::size_t size,
+                                               std::uint64_t lineFeeds) {
+        Remaining = cursor.Remaining;
         if (lineFeeds == 0) {
+            if (!cursor.InLongLine && cursor.LastLineFeed >= Begin)
+                LineStart = OffsetOf(cursor.LastLineFeed + 1);
+            cursor.InLongLine = true;
             if (OffsetOf(block) + size - LineStart > TextFileReader::MaxLineBytes + 1)
                 File.ThrowLineTooLong(LineNumber());
             return;
         }
+        cursor.InLongLine = false;
         const char* lineFeed = block + std::countr_zero(lineFeeds);
-        std::uint64_t length = OffsetOf(lineFeed) - LineStart;
+        const std::uint64_t length = OffsetOf(lineFeed) - LineStart;
         if (length > TextFileReader::MaxLineBytes) {
             const char before = lineFeed > Begin ? lineFeed[-1] : PreviousByte;
             if (length - (before == '\r' ? 1 : 0) > TextFileReader::MaxLineBytes)
                 File.ThrowLineTooLong(LineNumber());
         }
-        LineStart = OffsetOf(block) + BlockBytes - static_cast<std::uint64_t>(std::countl_zero(lineFeeds));
-    }
-
-    bool ScanBlock(const char* block, std::size_t size, std::uint64_t lineFeeds) {
-        CheckLineLength(block, size, lineFeeds);
-        while (lineFeeds != 0) {
-            const char* lineEnd = block + std::countr_zero(lineFeeds);
-            lineFeeds &= lineFeeds - 1;
-            if (++LinesInRecord < LinesPerRecord) {
-                if (LinesInRecord == LinesBeforeLevel) {
-                    LevelStart = lineEnd + 1;
-                    Level.Clear();
-                }
-                continue;
-            }
-            Level.Add(LevelStart, lineEnd);
-            Index.Add(RecordStart, Level.Level());
-            RecordOpen = false;
-            LinesInRecord = 0;
-            if (!OpenRecord(lineEnd + 1))
-                return false;
-        }
-        return true;
     }
 
     TextFileReader& File;
+    const BlocksScan ScanBlocks;
     RecordIndex Index;
     LevelLine Level;
     const char* Begin = nullptr;
     const char* End = nullptr;
     std::uint64_t BeginOffset = 0;
-    const char* LevelStart = nullptr;
+    // Where the current line starts, kept from each buffer's end and through a run of blocks without
+    // line feeds.
     std::uint64_t LineStart = 0;
     std::uint64_t RecordStart = 0;
-    int LinesInRecord = 0;
+    unsigned Remaining = LinesPerRecord;
+    bool InLongLine = false;
     bool AtRecordStart = true;
     bool RecordOpen = false;
     char PreviousByte = 0;
 };
 
-} // namespace
+bool ScanWithBaseMasks(Indexer& indexer, Cursor& cursor) {
+    return indexer.ScanBlocksWith<BaseMasks>(cursor);
+}
 
-RecordIndex IndexBase(TextFileReader& file) {
-    Indexer indexer(file);
+#if defined(__x86_64__)
+// Flattened, so that the whole loop is compiled for the wider instructions.
+[[gnu::target("avx2"), gnu::flatten]] bool ScanWithAvx2Masks(Indexer& indexer, Cursor& cursor) {
+    return indexer.ScanBlocksWith<Avx2Masks>(cursor);
+}
+#endif
+
+BlocksScan ChooseScanForThisProcessor() {
+#if defined(__x86_64__)
+    __builtin_cpu_init(); // this runs among the static constructors
+    if (__builtin_cpu_supports("avx2"))
+        return ScanWithAvx2Masks;
+#endif
+    return ScanWithBaseMasks;
+}
+
+const BlocksScan ScanForThisProcessor = ChooseScanForThisProcessor();
+
+RecordIndex IndexWith(TextFileReader& file, BlocksScan scanBlocks) {
+    Indexer indexer(file, scanBlocks);
     for (;;) {
         const std::string_view bytes = file.TakeBuffered();
         if (bytes.empty()) {
@@ -185,6 +343,16 @@ RecordIndex IndexBase(TextFileReader& file) {
             break;
     }
     return indexer.Take();
+}
+
+} // namespace
+
+RecordIndex IndexBase(TextFileReader& file) {
+    return IndexWith(file, ScanForThisProcessor);
+}
+
+RecordIndex IndexBaseWithBaselineSearch(TextFileReader& file) {
+    return IndexWith(file, ScanWithBaseMasks);
 }
 
 } // namespace core

@@ -11,4 +11,8 @@ namespace core {
 // Throws QuizError on a file error and on a line or file beyond the reader's bounds.
 RecordIndex IndexBase(TextFileReader& file);
 
+// The same pass with the line feed search that every x86-64 processor has, whatever this one has more;
+// for comparing the two.
+RecordIndex IndexBaseWithBaselineSearch(TextFileReader& file);
+
 } // namespace core

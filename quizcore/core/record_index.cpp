@@ -3,7 +3,9 @@
 namespace core {
 
 void RecordIndex::AddBlock() {
-    Blocks.push_back(std::make_unique_for_overwrite<Block>());
+    // Zeroed: Add sets the bits of each level into its word.
+    Blocks.push_back(std::make_unique<Block>());
+    Current = Blocks.back().get();
 }
 
 } // namespace core

@@ -25,7 +25,9 @@ void AppendWithoutCarriageReturns(std::string& line, const char* begin, const ch
 } // namespace
 
 TextFileReader::TextFileReader(const std::string& path)
-    : Name(path), Buffer(std::make_unique_for_overwrite<char[]>(BufferSize)) {
+    : Name(path), Storage(std::make_unique_for_overwrite<char[]>(PaddingBefore + BufferSize + PaddingAfter)),
+      Buffer(Storage.get() + PaddingBefore) {
+    std::memset(Storage.get(), 0, PaddingBefore);
     // Without O_NONBLOCK a named pipe in the file's place would hold the program until a writer came.
     do {
         Descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -50,13 +52,14 @@ bool TextFileReader::FillBuffer() {
     for (;;) {
         ssize_t got;
         if (PositionedReadSize == 0) {
-            got = ::read(Descriptor, Buffer.get(), BufferSize);
+            got = ::read(Descriptor, Buffer, BufferSize);
         } else {
-            got = ::pread(Descriptor, Buffer.get(), PositionedReadSize, static_cast<off_t>(BufferStart));
+            got = ::pread(Descriptor, Buffer, PositionedReadSize, static_cast<off_t>(BufferStart));
             PositionedReadSize = std::min(PositionedReadSize * 2, BufferSize);
         }
         if (got >= 0) {
             Length = static_cast<std::size_t>(got);
+            std::memset(Buffer + Length, 0, PaddingAfter);
             if (BufferStart + Length > MaxFileBytes)
                 throw QuizError(Name + " is longer than " + std::to_string(MaxFileBytes) + " bytes");
             return got > 0;
@@ -75,7 +78,7 @@ int TextFileReader::PeekByte() {
 std::string_view TextFileReader::TakeBuffered() {
     if (Position == Length && !FillBuffer())
         return {};
-    const std::string_view bytes(Buffer.get() + Position, Length - Position);
+    const std::string_view bytes(Buffer + Position, Length - Position);
     Position = Length;
     return bytes;
 }
@@ -96,8 +99,8 @@ void TextFileReader::ConsumeLine(std::string* line) {
     std::size_t rawLength = 0;
     char lastByte = 0;
     for (;;) {
-        const char* begin = Buffer.get() + Position;
-        const char* end = Buffer.get() + Length;
+        const char* begin = Buffer + Position;
+        const char* end = Buffer + Length;
         const char* lf = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
         const char* stop = lf ? lf : end;
         if (stop > begin)
@@ -110,7 +113,7 @@ void TextFileReader::ConsumeLine(std::string* line) {
         if (line)
             AppendWithoutCarriageReturns(*line, begin, stop);
         if (lf) {
-            Position = static_cast<std::size_t>(lf - Buffer.get()) + 1;
+            Position = static_cast<std::size_t>(lf - Buffer) + 1;
             AtLineStart = true;
             return;
         }

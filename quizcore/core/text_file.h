@@ -36,8 +36,12 @@ public:
     int PeekByte();
 
     // Consumes and returns the unread bytes of the buffer, refilled first when it is empty; empty at the
-    // physical end. For passes over raw bytes, which keep the line rules and bounds themselves.
+    // physical end. For passes over raw bytes, which keep the line rules and bounds themselves. The
+    // PaddingBefore bytes before them and the PaddingAfter bytes after them are readable too (zeros
+    // after), so that such a pass can read its last block whole.
     std::string_view TakeBuffered();
+    static constexpr std::size_t PaddingBefore = 64;
+    static constexpr std::size_t PaddingAfter = 64;
 
     // Byte offset of the next unread byte; a line start when taken between two ReadLine calls.
     std::uint64_t Offset() const { return BufferStart + Position; }
@@ -54,7 +58,8 @@ private:
 
     std::string Name;
     int Descriptor = -1;
-    std::unique_ptr<char[]> Buffer;
+    std::unique_ptr<char[]> Storage;
+    char* Buffer; // within Storage, after PaddingBefore bytes
     std::size_t Position = 0;
     std::size_t Length = 0;
     std::uint64_t BufferStart = 0;
