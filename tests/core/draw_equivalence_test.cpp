@@ -1,3 +1,4 @@
+#include "core/base_indexer.h"
 #include "core/question_base.h"
 #include "core/quiz_error.h"
 #include "core/text_file.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using testing_support::InTempDirectory;
+using testing_support::LiteralLines;
 using testing_support::LiteralLoadQuestions;
 using testing_support::WriteFile;
 
@@ -115,6 +117,26 @@ std::string LineEndAcrossBuffers() {
     return head + question + "\n" + MaxLine + "\r\nw1\r\nw2\r\nw3\r\n3\r\n" + EveryLevel("B");
 }
 
+// Records of every length from a few bytes to two blocks: a record's last line feed at every offset of a
+// block, level lines across blocks, and several records ending in one block.
+std::string RecordsOfEveryLength() {
+    std::string base = EveryLevel("a");
+    for (int length = 0; length <= 130; ++length)
+        base += Record(std::string(static_cast<std::size_t>(length), 'q'), std::to_string(length % 15 + 1),
+                       length % 3 == 0 ? "\n" : "\r\n");
+    return base + EveryLevel("b");
+}
+
+// The record "cut" / right / w1 / w2 / w3 / "12", CR LF throughout, with the first buffer's end `cut`
+// bytes into it (0 to 28): the buffer ends after, before or inside each of its lines.
+constexpr std::size_t CutRecordBytes = 28;
+std::string RecordCutAt(std::size_t cut) {
+    constexpr std::size_t BufferSize = 64 * 1024;
+    const std::string head = EveryLevel("A");
+    const std::size_t fillerQuestion = BufferSize - cut - head.size() - Record("", "1").size();
+    return head + Record(std::string(fillerQuestion, 'f'), "1") + Record("cut", "12") + EveryLevel("B");
+}
+
 struct BaseCase {
     const char* Name;
     std::string Bytes;
@@ -141,9 +163,9 @@ std::string Skewed(int records) {
     return base;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    QuestionBase, SameDraws,
-    ::testing::Values(
+std::vector<BaseCase> BaseCases() {
+    return {
+
         BaseCase{"MixedLineEnds", Join({EveryLevel("crlf"), Record("lf", "3", "\n"),
                                         Record("crcrlf", "7", "\r\r\n"), EveryLevel("end")})},
         BaseCase{"CarriageReturnsInsideLines", Join({EveryLevel("a"), Record("in\rside", "1\r2"),
@@ -173,16 +195,31 @@ INSTANTIATE_TEST_SUITE_P(
         BaseCase{"EndOfFileMarkStartsTheBuffer",
                  LevelLineAt(4).substr(0, 64 * 1024) + "\x1a" + EveryLevel("c")},
         BaseCase{"LevelWithOneRecord", Skewed(400), 10},
-        BaseCase{"MissingLevel", Join({Record("a", "1"), Record("b", "2")})}),
-    [](const auto& info) { return std::string(info.param.Name); });
+        BaseCase{"RecordsOfEveryLength", RecordsOfEveryLength()},
+        BaseCase{"MissingLevel", Join({Record("a", "1"), Record("b", "2")})}};
+}
 
-TEST_F(InTempDirectory, SameDrawsOverManyRecords) {
-    // More records than one block of the index holds, and records between its anchors.
+INSTANTIATE_TEST_SUITE_P(QuestionBase, SameDraws, ::testing::ValuesIn(BaseCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(InTempDirectory, SameDrawsWhereABufferEndsInsideARecord) {
+    for (std::size_t cut = 0; cut <= CutRecordBytes; ++cut) {
+        SCOPED_TRACE("cut " + std::to_string(cut));
+        ExpectSameDraws(RecordCutAt(cut), static_cast<std::uint32_t>(cut) + 1, 1);
+    }
+}
+
+// More records than one block of the index holds, and records between its anchors.
+std::string ManyRecords() {
     std::string base;
     for (int i = 0; i < 9000; ++i)
         base += Record(std::string(static_cast<std::size_t>(i % 37), 'q') + std::to_string(i),
                        std::to_string(i % 15 + 1), i % 3 ? "\r\n" : "\n");
-    ExpectSameDraws(base, 100, 3);
+    return base;
+}
+
+TEST_F(InTempDirectory, SameDrawsOverManyRecords) {
+    ExpectSameDraws(ManyRecords(), 100, 3);
 }
 
 // Bases of random structure: line ends of every kind, CRs and byte 26 anywhere, records that are no
@@ -217,6 +254,58 @@ std::string RandomBase(std::uint32_t seed) {
     return base;
 }
 
+// Every record's level and every anchor's start as the literal reading finds them, or its error.
+struct LiteralIndex {
+    std::string Error;
+    std::vector<int> Levels;
+    std::vector<std::uint64_t> Starts;
+};
+
+LiteralIndex IndexLiterally(const std::string& bytes) {
+    LiteralIndex index;
+    LiteralLines lines(bytes);
+    try {
+        while (!lines.AtEnd() && lines.NextByte() != '\x1a') {
+            index.Starts.push_back(lines.Offset());
+            const std::string text = lines.ReadRecord().LevelText;
+            int level = 0;
+            for (int n = 1; n <= 15; ++n)
+                level = text == std::to_string(n) ? n : level;
+            index.Levels.push_back(level);
+        }
+    } catch (const core::QuizError& error) {
+        index.Error = error.Message();
+    }
+    return index;
+}
+
+// The index both line feed searches build, against the literal reading.
+void ExpectSameIndex(const std::string& bytes) {
+    WriteFile("base.txt", bytes);
+    const LiteralIndex literal = IndexLiterally(bytes);
+    for (const auto index : {core::IndexBase, core::IndexBaseWithBaselineSearch}) {
+        SCOPED_TRACE(index == core::IndexBase ? "widest search" : "baseline search");
+        std::string error;
+        core::RecordIndex built;
+        try {
+            core::TextFileReader file("base.txt");
+            built = index(file);
+        } catch (const core::QuizError& thrown) {
+            error = thrown.Message();
+        }
+        ASSERT_EQ(error, literal.Error);
+        if (!error.empty())
+            continue;
+        ASSERT_EQ(built.Count(), static_cast<std::int32_t>(literal.Levels.size()));
+        for (std::int32_t record = 0; record < built.Count(); ++record) {
+            ASSERT_EQ(built.LevelOf(record), literal.Levels[static_cast<std::size_t>(record)]) << record;
+            if (built.AnchorBefore(record) == record)
+                ASSERT_EQ(built.StartOfAnchor(record), literal.Starts[static_cast<std::size_t>(record)])
+                    << record;
+        }
+    }
+}
+
 TEST_F(InTempDirectory, SameDrawsOverRandomBases) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE("base " + std::to_string(seed));
@@ -226,6 +315,22 @@ TEST_F(InTempDirectory, SameDrawsOverRandomBases) {
         if (seed % 4 != 0)
             base = EveryLevel("r") + base;
         ExpectSameDraws(base, seed * 7, 4);
+    }
+}
+
+TEST_F(InTempDirectory, IndexAsTheLiteralReadingFindsIt) {
+    for (const BaseCase& base : BaseCases()) {
+        SCOPED_TRACE(base.Name);
+        ExpectSameIndex(base.Bytes);
+    }
+    for (std::size_t cut = 0; cut <= CutRecordBytes; ++cut) {
+        SCOPED_TRACE("cut " + std::to_string(cut));
+        ExpectSameIndex(RecordCutAt(cut));
+    }
+    ExpectSameIndex(ManyRecords());
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("base " + std::to_string(seed));
+        ExpectSameIndex(RandomBase(seed));
     }
 }
 

@@ -17,6 +17,7 @@ class LiteralLines {
 public:
     explicit LiteralLines(const std::string& bytes) : Bytes(bytes) {}
     bool AtEnd() const { return Position >= Bytes.size(); }
+    std::size_t Offset() const { return Position; }
     char NextByte() const { return Bytes[Position]; }
     std::string Read() {
         ++LineNumber;
