@@ -20,6 +20,7 @@ namespace game {
 
 namespace {
 constexpr int WonLevel = 16;
+constexpr int ClientHeight = 466;
 // How often a 75% hint names the correct answer.
 constexpr double ChanceOfNamingTheCorrectAnswer = 0.75;
 
@@ -34,11 +35,12 @@ GameWindow::GameWindow(std::unique_ptr<core::RandomSource> random, GameProgram& 
     : QuizMainWindow(std::move(random)), Program(program) {
     setObjectName(QStringLiteral("GameWindow"));
     setWindowTitle(forms::ApplicationTitle);
+    // First, so that the photograph is decoded while the rest of the window is built.
+    CreatePicture(QStringLiteral(":/pictures/game-background.jpg"), QSize(ClientWidth, ClientHeight));
     CreateMenu();
     move(196, 112);
-    resize(ClientWidth, 466 + menuBar()->sizeHint().height());
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 
-    CreatePicture(QStringLiteral(":/pictures/game-background.jpg"));
     HintFrame = new QFrame(Client);
     HintFrame->setObjectName(QStringLiteral("HintFrame"));
     HintFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);

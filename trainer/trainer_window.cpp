@@ -30,9 +30,12 @@ TrainerWindow::TrainerWindow(std::unique_ptr<core::RandomSource> random, Trainer
     : QuizMainWindow(std::move(random)), Program(program) {
     setObjectName(QStringLiteral("TrainerWindow"));
     setWindowTitle(QStringLiteral("Лумерка (тренажер)"));
-    forms::PlaceWindow(*this, 196, 112, 674, 504);
+    constexpr int outerWidth = 674;
+    constexpr int outerHeight = 504;
+    forms::PlaceWindow(*this, 196, 112, outerWidth, outerHeight);
 
-    CreatePicture(QStringLiteral(":/pictures/trainer-background.jpg"));
+    CreatePicture(QStringLiteral(":/pictures/trainer-background.jpg"),
+                  QSize(outerWidth - forms::FrameWidth, outerHeight - forms::FrameHeight));
     CreateRungsOfLevels1To14();
     CreateQuestionLabel();
     CreateRungOfLevel15();

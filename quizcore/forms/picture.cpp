@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <new>
 
 namespace forms {
 
@@ -65,14 +66,44 @@ QImage DecodeJpeg(const QByteArray& jpeg) {
     return decoded ? image : QImage();
 }
 
-StretchedPicture::StretchedPicture(QWidget* parent, const char* name, const QString& jpegResource)
+StretchedPicture::StretchedPicture(QWidget* parent, const char* name, const QString& jpegResource,
+                                   QSize expectedSize)
     : QWidget(parent) {
     setObjectName(QString::fromLatin1(name));
-    QFile file(jpegResource);
-    if (file.open(QIODevice::ReadOnly))
-        Image = DecodeJpeg(file.readAll());
+    // A window opens on the screen its parent is on, so its ratio is the one to expect.
+    const QSize devicePixels = (QSizeF(expectedSize) * parent->devicePixelRatioF()).toSize();
+    Pending = std::async(std::launch::async | std::launch::deferred, Prepare, jpegResource, devicePixels);
     setGeometry(parent->rect());
     parent->installEventFilter(this);
+}
+
+StretchedPicture::Prepared StretchedPicture::Prepare(const QString& jpegResource, QSize devicePixels) {
+    // Out of memory leaves the picture out, as a resource that cannot be read does.
+    try {
+        Prepared prepared;
+        QFile file(jpegResource);
+        if (file.open(QIODevice::ReadOnly))
+            prepared.Source = DecodeJpeg(file.readAll());
+        if (!prepared.Source.isNull())
+            prepared.Scaled =
+                prepared.Source.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return prepared;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+void StretchedPicture::TakePrepared() const {
+    if (!Pending.valid())
+        return;
+    Prepared prepared = Pending.get();
+    Image = std::move(prepared.Source);
+    Prescaled = std::move(prepared.Scaled);
+}
+
+const QImage& StretchedPicture::Picture() const {
+    TakePrepared();
+    return Image;
 }
 
 bool StretchedPicture::eventFilter(QObject* watched, QEvent* event) {
@@ -82,6 +113,7 @@ bool StretchedPicture::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StretchedPicture::paintEvent(QPaintEvent*) {
+    TakePrepared();
     if (Image.isNull())
         return;
     // Scaled from the source to the screen's own pixels, so that a high-density screen shows the
@@ -89,8 +121,12 @@ void StretchedPicture::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
     if (Scaled.size() != devicePixels || Scaled.devicePixelRatio() != ratio) {
-        Scaled =
-            QPixmap::fromImage(Image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // The copy scaled ahead is the same scaling of the same source, so it serves when the size is.
+        QImage scaled = Prescaled.size() == devicePixels
+                            ? std::move(Prescaled)
+                            : Image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        Prescaled = QImage();
+        Scaled = QPixmap::fromImage(std::move(scaled));
         Scaled.setDevicePixelRatio(ratio);
     }
     QPainter(this).drawPixmap(0, 0, Scaled);

@@ -96,8 +96,8 @@ void QuizMainWindow::ResetLadder() {
     repaint();
 }
 
-void QuizMainWindow::CreatePicture(const QString& jpegResource) {
-    Background = new forms::StretchedPicture(Client, "Background", jpegResource);
+void QuizMainWindow::CreatePicture(const QString& jpegResource, QSize clientSize) {
+    Background = new forms::StretchedPicture(Client, "Background", jpegResource, clientSize);
 }
 
 void QuizMainWindow::CreateRungsOfLevels1To14() {

@@ -66,7 +66,9 @@ public:
     void ResetLadder();
 
 protected:
-    void CreatePicture(const QString& jpegResource);
+    // The first of the client area's controls, so that it lies under all the others; `clientSize` is the
+    // area's size when the window opens.
+    void CreatePicture(const QString& jpegResource, QSize clientSize);
     void CreateRungsOfLevels1To14();
     void CreateRungOfLevel15();
     void CreateQuestionLabel();
