@@ -10,22 +10,45 @@
 
 namespace game {
 
+namespace {
+
+template <typename Window, typename... Arguments>
+Window& Made(std::unique_ptr<Window>& window, Arguments&... arguments) {
+    if (!window)
+        window = std::make_unique<Window>(arguments...);
+    return *window;
+}
+
+} // namespace
+
 GameProgram::GameProgram() = default;
 GameProgram::~GameProgram() = default;
+
+game::LossNotice& GameProgram::LossNotice() {
+    return Made(LossNoticeInstance, *Window);
+}
+
+game::WinNotice& GameProgram::WinNotice() {
+    return Made(WinNoticeInstance, *Window);
+}
+
+game::HintNotice& GameProgram::HintNotice() {
+    return Made(HintNoticeInstance);
+}
+
+game::StatisticsWindow& GameProgram::StatisticsWindow() {
+    return Made(StatisticsWindowInstance, *Window);
+}
+
+quiz::CorrectAnswerNotice& GameProgram::CorrectAnswerNotice() {
+    return Made(CorrectAnswerNoticeInstance, Window->CorrectAnswer);
+}
 
 std::unique_ptr<GameProgram> StartUp(std::unique_ptr<core::RandomSource> random) {
     if (!random)
         random = std::make_unique<core::MersenneRandomSource>();
     auto program = std::make_unique<GameProgram>();
     program->Window = std::make_unique<GameWindow>(std::move(random), *program);
-    // The other windows exist before the creation step runs: an error box opened by that step keeps
-    // the timer ticking, and a tick may need the loss notice.
-    program->LossNotice = std::make_unique<LossNotice>(*program->Window);
-    program->WinNotice = std::make_unique<WinNotice>(*program->Window);
-    program->HintNotice = std::make_unique<HintNotice>();
-    program->StatisticsWindow = std::make_unique<StatisticsWindow>(*program->Window);
-    program->CorrectAnswerNotice =
-        std::make_unique<quiz::CorrectAnswerNotice>(program->Window->CorrectAnswer);
     forms::Guarded([&program] { program->Window->StartFirstGame(); });
     program->Window->show();
     return program;

@@ -122,8 +122,8 @@ void GameWindow::AnswerClicked(int slot) {
         AcceptAnswer();
         return;
     }
-    EndGame(*Program.LossNotice);
-    forms::ShowForm(*Program.CorrectAnswerNotice);
+    EndGame(Program.LossNotice());
+    forms::ShowForm(Program.CorrectAnswerNotice());
 }
 
 void GameWindow::AcceptAnswer() {
@@ -132,7 +132,7 @@ void GameWindow::AcceptAnswer() {
     MarkRung(Level);
     ++Level;
     if (Level == WonLevel) {
-        EndGame(*Program.WinNotice);
+        EndGame(Program.WinNotice());
         return;
     }
     ShowQuestion();
@@ -164,9 +164,9 @@ void GameWindow::UseSeventyFive(QPushButton& hint) {
     const HintSlots picked = PickHintSlots(Answers, CorrectAnswer, Random());
     const int named =
         Random().NextDouble() < ChanceOfNamingTheCorrectAnswer ? picked.CorrectSlot : picked.WrongSlot;
-    Program.HintNotice->NamedAnswerLabel->SetText(
+    Program.HintNotice().NamedAnswerLabel->SetText(
         forms::FromBase(Answers[static_cast<std::size_t>(named - 1)]));
-    forms::ShowForm(*Program.HintNotice);
+    forms::ShowForm(Program.HintNotice());
 }
 
 void GameWindow::UseHundredPercent() {
@@ -177,9 +177,9 @@ void GameWindow::UseHundredPercent() {
     MarkRung(Level);
     ++Level;
     // The next question is not loaded yet, so the notice names the answer of the one just passed.
-    forms::ShowForm(*Program.CorrectAnswerNotice);
+    forms::ShowForm(Program.CorrectAnswerNotice());
     if (Level == WonLevel) {
-        EndGame(*Program.WinNotice);
+        EndGame(Program.WinNotice());
         return;
     }
     ShowQuestion();
@@ -198,7 +198,7 @@ void GameWindow::NewGame() {
 }
 
 void GameWindow::ShowStatistics() {
-    forms::ShowForm(*Program.StatisticsWindow);
+    forms::ShowForm(Program.StatisticsWindow());
 }
 
 void GameWindow::ShowQuestion() {
@@ -215,7 +215,7 @@ void GameWindow::CountdownTick() {
     if (Finished)
         return;
     if (!Countdown->TakeOneSecond())
-        EndGame(*Program.LossNotice);
+        EndGame(Program.LossNotice());
 }
 
 } // namespace game

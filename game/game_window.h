@@ -11,7 +11,7 @@
 
 namespace game {
 
-struct GameProgram;
+class GameProgram;
 class ResultNotice;
 
 // The game's main window: one game of fifteen questions at a time, the countdown, the hints, the menu.

@@ -24,8 +24,8 @@ TEST_F(Countdown, SixtyTicksReachZeroAndTheNextLosesTheGameAlone) {
     EXPECT_FALSE(Window().Finished);
     Tick(1);
     EXPECT_TRUE(Window().Finished);
-    EXPECT_TRUE(Program->LossNotice->isVisible());
-    EXPECT_FALSE(Program->CorrectAnswerNotice->isVisible());
+    EXPECT_TRUE(Program->LossNotice().isVisible());
+    EXPECT_FALSE(Program->CorrectAnswerNotice().isVisible());
     EXPECT_EQ(Window().Level, 1);
     EXPECT_EQ(Window().Rung(1)->FontColor(), forms::clSkyBlue);
     Tick(5);
@@ -70,7 +70,7 @@ TEST_F(Countdown, FailedNewGameCountsOnAndLosesAtLevelOne) {
     Tick(1);
     EXPECT_TRUE(Window().Finished);
     EXPECT_EQ(Window().Level, 1);
-    EXPECT_TRUE(Program->LossNotice->isVisible());
+    EXPECT_TRUE(Program->LossNotice().isVisible());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "forms/colors.h"
+#include "forms/error_box.h"
 #include "game_fixture.h"
 
 #include <QApplication>
@@ -28,12 +29,8 @@ protected:
 TEST_F(GameFlow, StartsAtLevelOneWithOnlyTheMainWindowOpen) {
     Start();
     EXPECT_TRUE(Window().isVisible());
-    for (QWidget* window :
-         {static_cast<QWidget*>(Program->LossNotice.get()), static_cast<QWidget*>(Program->WinNotice.get()),
-          static_cast<QWidget*>(Program->HintNotice.get()),
-          static_cast<QWidget*>(Program->StatisticsWindow.get()),
-          static_cast<QWidget*>(Program->CorrectAnswerNotice.get())})
-        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_TRUE(window == &Window() || !window->isVisible()) << window->objectName().toStdString();
     EXPECT_EQ(Window().QuestionLabel->text(), "Q1");
     EXPECT_EQ(Window().Level, 1);
     EXPECT_FALSE(Window().Finished);
@@ -52,8 +49,8 @@ TEST_F(GameFlow, FifteenRightAnswersWinAndFreezeTheGame) {
     }
     EXPECT_EQ(Window().LevelMarker->y(), 32);
     AnswerRight();
-    EXPECT_TRUE(Program->WinNotice->isVisible());
-    EXPECT_FALSE(Program->LossNotice->isVisible());
+    EXPECT_TRUE(Program->WinNotice().isVisible());
+    EXPECT_FALSE(Program->LossNotice().isVisible());
     EXPECT_TRUE(Window().Finished);
     EXPECT_EQ(Window().Level, 16);
     ExpectRungs(15);
@@ -72,9 +69,9 @@ TEST_F(GameFlow, WrongAnswerShowsTheLossAndTheCorrectAnswerInFront) {
     AnswerRight();
     AnswerRight();
     AnswerWrong();
-    EXPECT_TRUE(Program->LossNotice->isVisible());
-    EXPECT_TRUE(Program->CorrectAnswerNotice->isVisible());
-    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A3");
+    EXPECT_TRUE(Program->LossNotice().isVisible());
+    EXPECT_TRUE(Program->CorrectAnswerNotice().isVisible());
+    EXPECT_EQ(Program->CorrectAnswerNotice().AnswerLabel->text(), "A3");
     EXPECT_TRUE(Window().Finished);
     EXPECT_EQ(Window().Level, 3);
     ExpectRungs(2);
@@ -97,17 +94,17 @@ TEST_F(GameFlow, NewGameStartsOverWithoutClosingNotices) {
     EXPECT_EQ(Window().Countdown->SecondsLeftLabel->text(), "60");
     EXPECT_EQ(Window().LevelMarker->y(), 256);
     ExpectRungs(0);
-    EXPECT_TRUE(Program->LossNotice->isVisible());
-    EXPECT_TRUE(Program->CorrectAnswerNotice->isVisible());
+    EXPECT_TRUE(Program->LossNotice().isVisible());
+    EXPECT_TRUE(Program->CorrectAnswerNotice().isVisible());
 
     // The notice left open names the answer of the question it was opened for until the player
     // comes back to it from another window of the program.
-    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A2");
-    ActivateByPlayer(*Program->CorrectAnswerNotice);
-    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A2");
+    EXPECT_EQ(Program->CorrectAnswerNotice().AnswerLabel->text(), "A2");
+    ActivateByPlayer(Program->CorrectAnswerNotice());
+    EXPECT_EQ(Program->CorrectAnswerNotice().AnswerLabel->text(), "A2");
     ActivateByPlayer(Window());
-    ActivateByPlayer(*Program->CorrectAnswerNotice);
-    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A1");
+    ActivateByPlayer(Program->CorrectAnswerNotice());
+    EXPECT_EQ(Program->CorrectAnswerNotice().AnswerLabel->text(), "A1");
 }
 
 // The player minimised the notices of the last loss; the next loss must show them, not leave them on
@@ -115,18 +112,18 @@ TEST_F(GameFlow, NewGameStartsOverWithoutClosingNotices) {
 TEST_F(GameFlow, MinimisedNoticesComeBackWhenTheNextGameIsLost) {
     Start();
     AnswerWrong();
-    Program->LossNotice->showMinimized();
-    Program->CorrectAnswerNotice->showMinimized();
-    ASSERT_TRUE(Program->LossNotice->isMinimized());
+    Program->LossNotice().showMinimized();
+    Program->CorrectAnswerNotice().showMinimized();
+    ASSERT_TRUE(Program->LossNotice().isMinimized());
     Window().NewGameAction->trigger();
     AnswerWrong();
-    for (QWidget* notice : {static_cast<QWidget*>(Program->LossNotice.get()),
-                            static_cast<QWidget*>(Program->CorrectAnswerNotice.get())}) {
+    for (QWidget* notice : {static_cast<QWidget*>(&Program->LossNotice()),
+                            static_cast<QWidget*>(&Program->CorrectAnswerNotice())}) {
         EXPECT_FALSE(notice->isMinimized()) << notice->objectName().toStdString();
         EXPECT_TRUE(notice->isVisible()) << notice->objectName().toStdString();
     }
-    EXPECT_TRUE(Program->CorrectAnswerNotice->windowState() & Qt::WindowActive);
-    QTRY_COMPARE(QApplication::activeWindow(), Program->CorrectAnswerNotice.get());
+    EXPECT_TRUE(Program->CorrectAnswerNotice().windowState() & Qt::WindowActive);
+    QTRY_COMPARE(QApplication::activeWindow(), &Program->CorrectAnswerNotice());
 }
 
 TEST_F(GameFlow, AnswersAreComparedByteForByte) {
@@ -171,6 +168,25 @@ TEST_F(GameFlow, UnreadableBaseAtStartUpLeavesThePlaceholders) {
         EXPECT_EQ(Window().AnswerButton(slot)->text(), QString::number(slot));
     EXPECT_EQ(Window().Level, 1);
     EXPECT_FALSE(Window().Finished);
+}
+
+// The countdown runs on while the start-up's error box waits; when it runs out there, the game is lost
+// and counted, and its notice shows, as at any other time.
+TEST_F(GameFlow, TimeOutWhileTheStartUpErrorBoxIsOpenShowsTheLossNotice) {
+    std::filesystem::remove("base.txt");
+    forms::SetErrorBoxRecorder([](const QString& text) {
+        testing_support::ErrorBoxTexts().append(text);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<game::GameWindow*>(window))
+                for (int tick = 0; tick <= 60; ++tick)
+                    main->CountdownTick();
+    });
+    Start();
+    testing_support::RecordErrorBoxes();
+    EXPECT_EQ(testing_support::ErrorBoxTexts(), QStringList{"File not found."});
+    EXPECT_TRUE(Window().Finished);
+    EXPECT_TRUE(Program->LossNotice().isVisible());
+    EXPECT_EQ(testing_support::ReadFile("stat.txt").substr(0, 6), "1\r\n0\r\n");
 }
 
 TEST_F(GameFlow, FailedNewGameKeepsTheQuestionOnTheScreen) {

@@ -31,7 +31,7 @@ protected:
         return {Window().FiftyFiftyButton->isEnabled(), Window().FirstSeventyFiveButton->isEnabled(),
                 Window().SecondSeventyFiveButton->isEnabled(), Window().HundredPercentButton->isEnabled()};
     }
-    game::HintNotice& HintNotice() { return *Program->HintNotice; }
+    game::HintNotice& HintNotice() { return Program->HintNotice(); }
     const std::vector<bool> AllEnabled{true, true, true, true};
 };
 
@@ -110,8 +110,8 @@ TEST_F(Hints, HundredPercentPassesTheQuestionAndNamesItsAnswer) {
     EXPECT_EQ(Window().Level, 3);
     EXPECT_EQ(Window().Rung(2)->FontColor(), forms::clRed);
     EXPECT_EQ(Window().Rung(3)->FontColor(), forms::clSkyBlue);
-    EXPECT_TRUE(Program->CorrectAnswerNotice->isVisible());
-    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A2");
+    EXPECT_TRUE(Program->CorrectAnswerNotice().isVisible());
+    EXPECT_EQ(Program->CorrectAnswerNotice().AnswerLabel->text(), "A2");
     EXPECT_EQ(Window().QuestionLabel->text(), "Q3");
     EXPECT_EQ(Window().Countdown->SecondsLeftLabel->text(), "60");
     EXPECT_EQ(Window().LevelMarker->y(), 256 - 32);
@@ -125,8 +125,8 @@ TEST_F(Hints, HundredPercentOnTheLastQuestionWinsAndCountsTheWin) {
         AnswerRight();
     Click(Window().HundredPercentButton);
     EXPECT_EQ(Window().Level, 16);
-    EXPECT_EQ(Program->CorrectAnswerNotice->AnswerLabel->text(), "A15");
-    EXPECT_TRUE(Program->WinNotice->isVisible());
+    EXPECT_EQ(Program->CorrectAnswerNotice().AnswerLabel->text(), "A15");
+    EXPECT_TRUE(Program->WinNotice().isVisible());
     EXPECT_TRUE(Window().Finished);
     EXPECT_EQ(Window().QuestionLabel->text(), "Q15");
     EXPECT_EQ(Window().Rung(15)->FontColor(), forms::clRed);

@@ -96,7 +96,7 @@ TEST_F(KeyboardAndReader, MenuCommandsAreNamedByWhatTheyDo) {
     EXPECT_EQ(Window().StatisticsAction->text(), "?");
 
     bar->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(Program->StatisticsWindow->isVisible());
+    EXPECT_TRUE(Program->StatisticsWindow().isVisible());
 }
 
 TEST_F(KeyboardAndReader, RungsSayTheirLevelAndWhetherItIsPassed) {
@@ -127,9 +127,9 @@ TEST_F(KeyboardAndReader, StatisticsValuesAreReadWithTheLineTheyCount) {
     WriteFile("stat.txt",
               "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n");
     Window().StatisticsAction->trigger();
-    EXPECT_EQ(Spoken(Program->StatisticsWindow->ValueLabel(3)), "Проиграно на уровне 3: 3");
-    EXPECT_EQ(Spoken(Program->StatisticsWindow->ValueLabel(16)), "Выиграно игр: 16");
-    EXPECT_TRUE(Silent(Program->StatisticsWindow->NameLabel(3)));
+    EXPECT_EQ(Spoken(Program->StatisticsWindow().ValueLabel(3)), "Проиграно на уровне 3: 3");
+    EXPECT_EQ(Spoken(Program->StatisticsWindow().ValueLabel(16)), "Выиграно игр: 16");
+    EXPECT_TRUE(Silent(Program->StatisticsWindow().NameLabel(3)));
 }
 
 } // namespace

@@ -156,7 +156,7 @@ TEST(DecodeJpeg, GivesANullImageForBytesThatAreNoJpeg) {
 }
 
 TEST_F(MainWindow, CorrectAnswerNoticeClosesByOkEnterAndEsc) {
-    quiz::CorrectAnswerNotice& notice = *Program->CorrectAnswerNotice;
+    quiz::CorrectAnswerNotice& notice = Program->CorrectAnswerNotice();
     EXPECT_EQ(notice.windowTitle(), "Правильный ответ:");
     EXPECT_TRUE(notice.OkButton->isDefault());
     for (int key : {0, int(Qt::Key_Return), int(Qt::Key_Escape)}) {
@@ -172,7 +172,7 @@ TEST_F(MainWindow, CorrectAnswerNoticeClosesByOkEnterAndEsc) {
 
 TEST_F(MainWindow, LongCorrectAnswerIsCutAndTheNoticeKeepsItsSize) {
     Window().CorrectAnswer = std::string(200, 'W');
-    quiz::CorrectAnswerNotice& notice = *Program->CorrectAnswerNotice;
+    quiz::CorrectAnswerNotice& notice = Program->CorrectAnswerNotice();
     const QSize size = notice.size();
     forms::ShowForm(notice);
     EXPECT_GT(notice.AnswerLabel->geometry().right(), notice.width());

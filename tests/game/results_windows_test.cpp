@@ -48,9 +48,9 @@ protected:
         for (int level = 1; level <= 15; ++level)
             AnswerRight();
     }
-    game::LossNotice& LossNotice() { return *Program->LossNotice; }
-    game::WinNotice& WinNotice() { return *Program->WinNotice; }
-    game::StatisticsWindow& Statistics() { return *Program->StatisticsWindow; }
+    game::LossNotice& LossNotice() { return Program->LossNotice(); }
+    game::WinNotice& WinNotice() { return Program->WinNotice(); }
+    game::StatisticsWindow& Statistics() { return Program->StatisticsWindow(); }
     QStringList StatisticsValues() {
         QStringList values;
         for (int line = 1; line <= 16; ++line)
@@ -202,7 +202,7 @@ TEST_F(ResultsWindows, MissingRecordIsReportedAndTheGameEndsAsUsual) {
     AnswerWrong();
     EXPECT_EQ(ErrorBoxTexts(), QStringList{"File not found."});
     EXPECT_TRUE(LossNotice().isVisible());
-    EXPECT_TRUE(Program->CorrectAnswerNotice->isVisible());
+    EXPECT_TRUE(Program->CorrectAnswerNotice().isVisible());
     EXPECT_TRUE(Window().Finished);
     EXPECT_FALSE(std::filesystem::exists("stat.txt"));
 
