@@ -9,6 +9,7 @@
 
 #ifdef PROBE_GAME
 #include "forms/form.h"
+#include "forms/identity.h"
 #include "game_program.h"
 #endif
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
 #ifdef PROBE_GAME
     application.installEventFilter(new EndAfterFirstPaint(QStringLiteral("QuestionLabel")));
     forms::InitApplication();
+    forms::SetIdentity(QStringLiteral("lumerka-game"), QStringLiteral(LUMERKA_DESKTOP_ID));
     const auto program = game::StartUp();
 #else
     application.installEventFilter(new EndAfterFirstPaint(QStringLiteral("Label")));
