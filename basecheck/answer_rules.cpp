@@ -2,8 +2,6 @@
 
 #include "shown_text.h"
 
-#include "core/question_base.h"
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -33,16 +31,12 @@ struct AnswerPlace {
 
 using AnswersOfLevel = std::unordered_multimap<std::string, AnswerPlace>;
 
-int LevelOf(const BaseRecord& record) {
-    return record.IsWhole() ? core::LevelOfText(record.Lines[LevelLine]) : 0;
-}
-
 } // namespace
 
 std::vector<Problem> CheckSharedAnswers(const BaseFile& base) {
     std::array<AnswersOfLevel, core::LevelCount + 1> answers;
     for (const BaseRecord& record : base.Records) {
-        if (const int level = LevelOf(record)) {
+        if (const int level = record.Level()) {
             for (std::size_t index = CorrectAnswerLine; index < LevelLine; ++index)
                 answers[static_cast<std::size_t>(level)].emplace(FoldedCase(record.Lines[index]),
                                                                  AnswerPlace{&record, index});
@@ -50,7 +44,7 @@ std::vector<Problem> CheckSharedAnswers(const BaseFile& base) {
     }
     std::vector<Problem> problems;
     for (const BaseRecord& record : base.Records) {
-        const int level = LevelOf(record);
+        const int level = record.Level();
         if (level == 0 || record.Lines[CorrectAnswerLine].empty())
             continue;
         const std::string answer = FoldedCase(record.Lines[CorrectAnswerLine]);

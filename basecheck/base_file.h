@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/question_base.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ struct BaseRecord {
     std::vector<std::string> Lines;
 
     bool IsWhole() const { return Lines.size() == LinesPerRecord; }
+    // The level the programs draw the record for; 0 for none, a partial record included.
+    int Level() const { return IsWhole() ? core::LevelOfText(Lines[LevelLine]) : 0; }
     int LineNumber(std::size_t index) const { return FirstLine + static_cast<int>(index); }
 };
 

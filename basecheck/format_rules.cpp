@@ -77,8 +77,7 @@ void CheckRepeatedAnswers(const BaseRecord& record, std::vector<Problem>& proble
 LevelCounts CountLevels(const BaseFile& base) {
     LevelCounts counts{};
     for (const BaseRecord& record : base.Records) {
-        const int level = record.IsWhole() ? core::LevelOfText(record.Lines[LevelLine]) : 0;
-        ++counts[static_cast<std::size_t>(level)];
+        ++counts[static_cast<std::size_t>(record.Level())];
     }
     return counts;
 }
