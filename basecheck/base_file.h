@@ -8,7 +8,7 @@
 
 namespace basecheck {
 
-constexpr std::size_t LinesPerRecord = 6;
+constexpr std::size_t LinesPerRecord = core::LinesPerRecord;
 
 // Where each text stands in a record.
 constexpr std::size_t QuestionLine = 0;

@@ -13,12 +13,15 @@ namespace basecheck {
 
 namespace {
 
+// The name every message of the check starts with, as the program is installed.
+constexpr char ProgramName[] = "lumerka-basecheck";
+
 ExitStatus CheckReadBase(const std::string& path, std::ostream& out, std::ostream& err) {
     BaseFile base;
     try {
         base = ReadBaseFile(path);
     } catch (const core::QuizError& error) {
-        err << "lumerka-basecheck: не удалось прочитать " << path << ": " << error.what() << '\n';
+        err << ProgramName << ": не удалось прочитать " << path << ": " << error.what() << '\n';
         return Unreadable;
     }
     // Read as Windows-1251, a UTF-8 file would give nothing but false findings.
@@ -43,7 +46,7 @@ ExitStatus CheckBase(const std::string& path, std::ostream& out, std::ostream& e
     try {
         return CheckReadBase(path, out, err);
     } catch (const std::bad_alloc&) {
-        err << "basecheck: не хватило памяти, чтобы проверить " << path << '\n';
+        err << ProgramName << ": не хватило памяти, чтобы проверить " << path << '\n';
         return Unreadable;
     }
 }

@@ -14,12 +14,14 @@ namespace {
 
 constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
 
-ResultCountTexts ReadLines(const std::string& path) {
+// The first sixteen lines of the file; a failure leaves the lines read before it in place.
+void ReadLines(const std::string& path, ResultCountTexts& lines) {
     core::TextFileReader file(path);
-    ResultCountTexts lines;
-    for (std::string& line : lines)
+    std::string line;
+    for (std::string& entry : lines) {
         file.ReadLine(line);
-    return lines;
+        entry = line;
+    }
 }
 
 // The value of a line about to be raised; throws when it is no integer or cannot grow.
@@ -61,12 +63,7 @@ std::string RecordBytes(const ResultCountTexts& lines) {
 void LoadResultCounts(ResultsRecord& record) {
     if (!record.Lines[0].empty())
         return;
-    core::TextFileReader file(ResultsFileName);
-    std::string line;
-    for (std::string& entry : record.Lines) {
-        file.ReadLine(line);
-        entry = line;
-    }
+    ReadLines(ResultsFileName, record.Lines);
     AddUnwritten(record.Lines, record);
 }
 
@@ -84,7 +81,7 @@ void RecordResult(ResultsRecord& record, int level) {
         // A record just created, emptied, or no plain file has nothing newer than memory to offer.
         reread = update->IsPlainFile() && !update->IsEmpty();
         if (reread)
-            lines = ReadLines(update->Target());
+            ReadLines(update->Target(), lines);
     } catch (const core::QuizError&) {
         entry = core::IntToStr(value + 1);
         ++record.Unwritten[index];

@@ -5,8 +5,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
-#include <string.h> // memrchr
 #include <string_view>
 
 #if defined(__x86_64__)
@@ -19,7 +17,6 @@ namespace {
 
 static_assert(TextFileReader::MaxFileBytes <= RecordIndex::OffsetLimit);
 
-constexpr unsigned LinesPerRecord = 6;
 constexpr std::size_t BlockBytes = 64;
 
 // The line feeds of one 64-byte block as a bit mask, in the widest instructions every x86-64 has.

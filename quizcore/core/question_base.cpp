@@ -11,8 +11,6 @@ namespace core {
 
 namespace {
 
-constexpr int LinesPerRecord = 6;
-
 // Every record stays within the bounds, so the count fits the 32-bit RecordCount with room to spare.
 static_assert(TextFileReader::MaxFileBytes / LinesPerRecord + 1 <
               static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()));

@@ -20,6 +20,8 @@ struct QuestionRecord {
 };
 
 constexpr int LevelCount = 15;
+// Lines of one record: the question, the correct answer, three wrong answers, the level.
+constexpr unsigned LinesPerRecord = 6;
 
 // One record for each level 1 ... 15, indexed by level.
 class QuestionSet {

@@ -17,6 +17,12 @@ ErrorBoxRecorder& Recorder() {
     static ErrorBoxRecorder recorder;
     return recorder;
 }
+
+// The narrowest the error box may be: its title bar shows the title whole.
+int ErrorBoxMinimumWidth() {
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return title.horizontalAdvance(ApplicationTitle) + CaptionButtonsWidth;
+}
 } // namespace
 
 QString ErrorBoxText(const std::string& message) {
@@ -24,11 +30,6 @@ QString ErrorBoxText(const std::string& message) {
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
         text += '.';
     return FromBase(text);
-}
-
-int ErrorBoxMinimumWidth() {
-    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-    return title.horizontalAdvance(ApplicationTitle) + CaptionButtonsWidth;
 }
 
 void ShowErrorBox(const std::string& message) {

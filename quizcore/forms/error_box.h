@@ -10,9 +10,6 @@ namespace forms {
 // The message as the box shows it: a full stop is added when the last character sorts after ".".
 QString ErrorBoxText(const std::string& message);
 
-// The narrowest the error box may be: its title bar shows the title whole.
-int ErrorBoxMinimumWidth();
-
 // The modal error box: critical icon, one OK button, the application title.
 void ShowErrorBox(const std::string& message);
 

@@ -17,8 +17,11 @@ forms::Label::Style RungStyle() {
     return {forms::SansSerif(11, true), forms::clSkyBlue, forms::Label::KeptEdge::Right, true};
 }
 
-const QString RungNotPassed = QStringLiteral("не пройден");
-const QString RungPassed = QStringLiteral("пройден");
+// A passed rung is red, the others sky blue; a screen reader says which.
+void SetRungPassed(forms::Label& rung, bool passed) {
+    rung.SetFontColor(passed ? forms::clRed : forms::clSkyBlue);
+    rung.setAccessibleDescription(passed ? QStringLiteral("пройден") : QStringLiteral("не пройден"));
+}
 
 forms::Label* CreateRung(QWidget* parent, int level) {
     const int width = level < 10 ? 8 : 15;
@@ -27,7 +30,7 @@ forms::Label* CreateRung(QWidget* parent, int level) {
         new forms::Label(parent, name.constData(), LadderRightEdge - width,
                          TopOfRungOne - RungHeight * (level - 1), width, QString::number(level), RungStyle());
     rung->SetSpokenForm(QStringLiteral("Уровень %1"));
-    rung->setAccessibleDescription(RungNotPassed);
+    SetRungPassed(*rung, false);
     return rung;
 }
 
@@ -83,15 +86,13 @@ void QuizMainWindow::EnableAnswerButtons() {
 
 void QuizMainWindow::MarkRung(int level) {
     if (forms::Label* rung = Rung(level)) {
-        rung->SetFontColor(forms::clRed);
-        rung->setAccessibleDescription(RungPassed);
+        SetRungPassed(*rung, true);
     }
 }
 
 void QuizMainWindow::ResetLadder() {
     for (forms::Label* rung : Rungs) {
-        rung->SetFontColor(forms::clSkyBlue);
-        rung->setAccessibleDescription(RungNotPassed);
+        SetRungPassed(*rung, false);
     }
     repaint();
 }

@@ -7,7 +7,6 @@
 #include "forms/picture.h"
 #include "forms/wrapped_text.h"
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 

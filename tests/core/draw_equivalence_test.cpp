@@ -299,9 +299,10 @@ void ExpectSameIndex(const std::string& bytes) {
         ASSERT_EQ(built.Count(), static_cast<std::int32_t>(literal.Levels.size()));
         for (std::int32_t record = 0; record < built.Count(); ++record) {
             ASSERT_EQ(built.LevelOf(record), literal.Levels[static_cast<std::size_t>(record)]) << record;
-            if (built.AnchorBefore(record) == record)
+            if (built.AnchorBefore(record) == record) {
                 ASSERT_EQ(built.StartOfAnchor(record), literal.Starts[static_cast<std::size_t>(record)])
                     << record;
+            }
         }
     }
 }
