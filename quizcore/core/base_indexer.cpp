@@ -328,7 +328,12 @@ BlocksScan ChooseScanForThisProcessor() {
 
 const BlocksScan ScanForThisProcessor = ChooseScanForThisProcessor();
 
+// From about this size on, copying the file out of the page cache costs as much as the pass over it, and
+// a thread that reads ahead saves more than it takes to start.
+constexpr std::uint64_t ReadAheadFrom = 4 * 1024 * 1024;
+
 RecordIndex IndexWith(TextFileReader& file, BlocksScan scanBlocks) {
+    file.ReadAheadWhenLarge(ReadAheadFrom);
     Indexer indexer(file, scanBlocks);
     for (;;) {
         const std::string_view bytes = file.TakeBuffered();

@@ -1,11 +1,15 @@
 #include "core/text_file.h"
 
 #include "core/quiz_error.h"
+#include "core/read_ahead.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace core {
@@ -37,7 +41,26 @@ TextFileReader::TextFileReader(const std::string& path)
 }
 
 TextFileReader::~TextFileReader() {
+    // The thread reads from the descriptor until it is stopped.
+    Ahead.reset();
     ::close(Descriptor);
+}
+
+void TextFileReader::ReadAheadWhenLarge(std::uint64_t minimumBytes) {
+    struct stat status {};
+    if (Ahead || BufferStart != 0 || Length != 0 || PositionedReadSize != 0 ||
+        ::fstat(Descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uint64_t>(status.st_size) < minimumBytes)
+        return;
+    // The reading thread would only take turns with the scanning one on a single core.
+    cpu_set_t cores;
+    if (::sched_getaffinity(0, sizeof cores, &cores) != 0 || CPU_COUNT(&cores) < 2)
+        return;
+    try {
+        Ahead = std::make_unique<ReadAhead>(Descriptor, BufferSize, PaddingBefore, PaddingAfter);
+    } catch (const std::system_error&) {
+        // No thread to spare: the same reads, one after another.
+    }
 }
 
 void TextFileReader::ThrowLineTooLong(std::uint64_t lineNumber) const {
@@ -49,6 +72,23 @@ bool TextFileReader::FillBuffer() {
     BufferStart += Length;
     Position = 0;
     Length = 0;
+    if (Ahead) {
+        const ReadAhead::Filled filled = Ahead->Next();
+        if (filled.Length == 0) {
+            // The end or an error, where the thread stopped: any further read is done here as before.
+            Ahead.reset();
+            Buffer = Storage.get() + PaddingBefore;
+            std::memset(Buffer, 0, PaddingAfter);
+            if (filled.Error != 0)
+                ThrowFileError(filled.Error);
+            return false;
+        }
+        Buffer = filled.Bytes;
+        Length = filled.Length;
+        if (BufferStart + Length > MaxFileBytes)
+            throw QuizError(Name + " is longer than " + std::to_string(MaxFileBytes) + " bytes");
+        return true;
+    }
     for (;;) {
         ssize_t got;
         if (PositionedReadSize == 0) {
@@ -144,6 +184,8 @@ void TextFileReader::SkipLines(std::uint64_t count) {
 }
 
 void TextFileReader::SeekToLineStart(std::uint64_t offset, std::uint64_t linesBefore) {
+    Ahead.reset();
+    Buffer = Storage.get() + PaddingBefore;
     BufferStart = offset;
     Position = 0;
     Length = 0;

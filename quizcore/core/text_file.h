@@ -7,6 +7,8 @@
 
 namespace core {
 
+class ReadAhead;
+
 // Reads a text file line by line with the system's line rules: a line ends at LF, every CR is dropped
 // from the text, the last line needs no line end. Reading past the end is no error: the first line
 // past the end is "" when the file ends with a line end (or is empty), and every further one is the
@@ -52,6 +54,11 @@ public:
 
     [[noreturn]] void ThrowLineTooLong(std::uint64_t lineNumber) const;
 
+    // From here to the end, reads on a thread of its own a few buffers ahead, when the file is a
+    // regular one of at least `minimumBytes`, nothing has been read yet and the machine has a core to
+    // spare; the buffers and the errors are the same. Ends at a seek and at the end of the file.
+    void ReadAheadWhenLarge(std::uint64_t minimumBytes);
+
 private:
     bool FillBuffer();
     void ConsumeLine(std::string* line);
@@ -59,7 +66,8 @@ private:
     std::string Name;
     int Descriptor = -1;
     std::unique_ptr<char[]> Storage;
-    char* Buffer; // within Storage, after PaddingBefore bytes
+    char* Buffer; // within Storage after PaddingBefore bytes, or a buffer of Ahead
+    std::unique_ptr<ReadAhead> Ahead;
     std::size_t Position = 0;
     std::size_t Length = 0;
     std::uint64_t BufferStart = 0;

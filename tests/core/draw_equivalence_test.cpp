@@ -279,17 +279,27 @@ LiteralIndex IndexLiterally(const std::string& bytes) {
     return index;
 }
 
-// The index both line feed searches build, against the literal reading.
+// The index built with each line feed search, and with the file read ahead on a thread, against the
+// literal reading.
 void ExpectSameIndex(const std::string& bytes) {
     WriteFile("base.txt", bytes);
     const LiteralIndex literal = IndexLiterally(bytes);
-    for (const auto index : {core::IndexBase, core::IndexBaseWithBaselineSearch}) {
-        SCOPED_TRACE(index == core::IndexBase ? "widest search" : "baseline search");
+    struct Way {
+        const char* Name;
+        core::RecordIndex (*Index)(core::TextFileReader&);
+        bool ReadAhead;
+    };
+    for (const Way way : {Way{"widest search", core::IndexBase, false},
+                          Way{"baseline search", core::IndexBaseWithBaselineSearch, false},
+                          Way{"widest search, reading ahead", core::IndexBase, true}}) {
+        SCOPED_TRACE(way.Name);
         std::string error;
         core::RecordIndex built;
         try {
             core::TextFileReader file("base.txt");
-            built = index(file);
+            if (way.ReadAhead)
+                file.ReadAheadWhenLarge(0);
+            built = way.Index(file);
         } catch (const core::QuizError& thrown) {
             error = thrown.Message();
         }
@@ -329,6 +339,12 @@ TEST_F(InTempDirectory, IndexAsTheLiteralReadingFindsIt) {
         ExpectSameIndex(RecordCutAt(cut));
     }
     ExpectSameIndex(ManyRecords());
+    // Large enough that the draw reads it ahead by itself, with the base's end in its middle.
+    std::string large;
+    while (large.size() < 5 * 1024 * 1024)
+        large += ManyRecords();
+    ExpectSameIndex(large);
+    ExpectSameIndex(large + "\x1a" + large);
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE("base " + std::to_string(seed));
         ExpectSameIndex(RandomBase(seed));
