@@ -20,6 +20,7 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -170,8 +171,15 @@ template <Shape S> void LineCount(benchmark::State& state) {
     SetBytes(state, path);
 }
 
+// Short repetitions of every measure, run in a shuffled order (see main), so that a machine that slows
+// down for a while slows down the measures and their floors alike; the medians are compared.
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+    benchmark->Arg(10000)
+        ->Arg(100000)
+        ->Arg(1000000)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.05)
+        ->Repetitions(21);
 }
 
 BENCHMARK(LoadQuestions<Shape::Even>)->Apply(Sizes);
@@ -181,21 +189,23 @@ BENCHMARK(LoadQuestions<Shape::Skewed>)->Apply(Sizes);
 BENCHMARK(ReadLoop<Shape::Skewed>)->Apply(Sizes);
 BENCHMARK(LineCount<Shape::Skewed>)->Apply(Sizes);
 
-// Prints, after the table, LoadQuestions' time over each floor's for every base.
+// Prints, after the table, LoadQuestions' median time over each floor's for every base.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                Medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nLoadQuestions / floor, same file:\n");
+        std::printf("\nLoadQuestions / floor, same file, medians of interleaved runs:\n");
         for (const char* shape : {"Shape::Even", "Shape::Skewed"}) {
             for (const char* size : {"10000", "100000", "1000000"}) {
                 const auto time = [&](const std::string& name) {
-                    return Times[name + "<" + shape + ">/" + size + "/min_time:0.500"];
+                    return Medians[name + "<" + shape + ">/" + size];
                 };
                 const double load = time("LoadQuestions");
                 std::printf("  %-13s %8s records: %5.2f x read() loop, %5.2f x line count\n", shape, size,
@@ -205,12 +215,18 @@ public:
     }
 
 private:
-    std::map<std::string, double> Times;
+    std::map<std::string, double> Medians;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Interleaved unless asked otherwise on the command line, which comes after and wins.
+    std::vector<char*> arguments{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                                 const_cast<char*>("--benchmark_report_aggregates_only=true")};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
