@@ -1,6 +1,7 @@
 #include "core/random_source.h"
 
 #include <chrono>
+#include <random>
 
 namespace core {
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/mersenne_twister.h"
+
 #include <cstdint>
-#include <random>
 
 namespace core {
 
@@ -25,7 +26,7 @@ public:
     double NextDouble() override;
 
 private:
-    std::mt19937 Engine;
+    MersenneTwister Engine;
 };
 
 // ((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds of the current UTC time of day.
