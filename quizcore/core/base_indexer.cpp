@@ -3,9 +3,16 @@
 #include "core/question_base.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <exception>
+#include <future>
+#include <optional>
+#include <sched.h>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -114,7 +121,9 @@ using BlocksScan = bool (*)(Indexer&, Cursor&);
 
 class Indexer {
 public:
-    Indexer(TextFileReader& file, BlocksScan scanBlocks) : File(file), ScanBlocks(scanBlocks) {}
+    // A pass that begins at a record start at file offset `start`.
+    Indexer(TextFileReader& file, BlocksScan scanBlocks, std::uint64_t start)
+        : File(file), ScanBlocks(scanBlocks), LineStart(start) {}
 
     // Scans one buffer that starts at file offset `start`; false when the base ended inside it.
     bool Scan(std::string_view bytes, std::uint64_t start) {
@@ -156,6 +165,8 @@ public:
     }
 
     RecordIndex Take() { return std::move(Index); }
+    // True when the bytes so far ended with a whole record, so the next byte would begin one.
+    bool WaitsForRecordStart() const { return AtRecordStart; }
 
     template <typename Masks> bool ScanBlocksWith(Cursor& outside) {
         Cursor cursor = outside;
@@ -290,14 +301,14 @@ private:
 
     TextFileReader& File;
     const BlocksScan ScanBlocks;
+    // Where the current line starts, kept from each buffer's end and through a run of blocks without
+    // line feeds.
+    std::uint64_t LineStart;
     RecordIndex Index;
     LevelLine Level;
     const char* Begin = nullptr;
     const char* End = nullptr;
     std::uint64_t BeginOffset = 0;
-    // Where the current line starts, kept from each buffer's end and through a run of blocks without
-    // line feeds.
-    std::uint64_t LineStart = 0;
     std::uint64_t RecordStart = 0;
     unsigned Remaining = LinesPerRecord;
     bool InLongLine = false;
@@ -328,33 +339,176 @@ BlocksScan ChooseScanForThisProcessor() {
 
 const BlocksScan ScanForThisProcessor = ChooseScanForThisProcessor();
 
-// From about this size on, copying the file out of the page cache costs as much as the pass over it, and
-// a thread that reads ahead saves more than it takes to start.
-constexpr std::uint64_t ReadAheadFrom = 4 * 1024 * 1024;
+// Scans from the reader's place until its bytes end (false) or the base ends at a byte 26 (true); a pass
+// that is abandoned stops as if the base had ended.
+bool ScanToEnd(TextFileReader& file, Indexer& indexer, const std::atomic<bool>* abandoned = nullptr) {
+    for (;;) {
+        if (abandoned && abandoned->load(std::memory_order_relaxed))
+            return true;
+        const std::string_view bytes = file.TakeBuffered();
+        if (bytes.empty())
+            return false;
+        if (!indexer.Scan(bytes, file.Offset() - bytes.size()))
+            return true;
+    }
+}
 
 RecordIndex IndexWith(TextFileReader& file, BlocksScan scanBlocks) {
-    file.ReadAheadWhenLarge(ReadAheadFrom);
-    Indexer indexer(file, scanBlocks);
-    for (;;) {
-        const std::string_view bytes = file.TakeBuffered();
-        if (bytes.empty()) {
-            indexer.Finish(file.Offset());
-            break;
-        }
-        if (!indexer.Scan(bytes, file.Offset() - bytes.size()))
-            break;
-    }
+    Indexer indexer(file, scanBlocks, file.Offset());
+    if (!ScanToEnd(file, indexer))
+        indexer.Finish(file.Offset());
     return indexer.Take();
+}
+
+// Where a record starts at or after the reader's place, told from the lines that follow: the one phase
+// in which every sixth of 96 lines is a level. None near the end of the file, or where the lines
+// leave it open; a wrong guess costs only time, since the first part's pass checks it.
+std::optional<std::uint64_t> GuessRecordStart(TextFileReader& file) {
+    constexpr std::size_t Records = 16;
+    constexpr std::size_t Lines = Records * LinesPerRecord;
+    file.SkipLines(1); // the rest of the line the place falls in
+    std::array<std::uint64_t, Lines + 1> starts{};
+    std::array<bool, Lines> levels{};
+    for (std::size_t line = 0; line <= Lines; ++line) {
+        if (file.PeekByte() < 0)
+            return std::nullopt;
+        starts[line] = file.Offset();
+        if (line < Lines)
+            levels[line] = LevelOfText(file.ReadLine()) != 0;
+    }
+    std::optional<std::uint64_t> start;
+    for (std::size_t phase = 0; phase < LinesPerRecord; ++phase) {
+        bool everyOne = true;
+        for (std::size_t line = phase; line < Lines; line += LinesPerRecord)
+            everyOne = everyOne && levels[line];
+        if (everyOne && start)
+            return std::nullopt;
+        if (everyOne)
+            start = starts[phase + 1];
+    }
+    return start;
+}
+
+// The second part of a base read in two, on a thread of its own: a guess of where a record starts at
+// or after `from`, then the pass from there to the end, as a pass over a whole base would make it.
+class TailPass {
+public:
+    TailPass(const TextFileReader& file, BlocksScan scanBlocks, std::uint64_t from)
+        : File(file.OpenAgainAt(from)), ScanBlocks(scanBlocks), GuessedStart(StartGuessed.get_future()),
+          Worker([this] { Run(); }) {}
+    ~TailPass() {
+        Abandoned.store(true, std::memory_order_relaxed);
+        if (Worker.joinable())
+            Worker.join();
+    }
+    TailPass(const TailPass&) = delete;
+    TailPass& operator=(const TailPass&) = delete;
+
+    std::optional<std::uint64_t> AwaitStart() { return GuessedStart.get(); }
+    void Abandon() { Abandoned.store(true, std::memory_order_relaxed); }
+
+    // The part's index, or its error, with a line named as counted from the file's start, the part
+    // having begun after `linesBefore` lines.
+    RecordIndex Take(std::uint64_t linesBefore) {
+        Worker.join();
+        if (Error) {
+            try {
+                std::rethrow_exception(Error);
+            } catch (const LineTooLongError& error) {
+                File->ThrowLineTooLong(error.Line + linesBefore);
+            }
+        }
+        return std::move(Index);
+    }
+
+private:
+    void Run() {
+        std::optional<std::uint64_t> start;
+        try {
+            start = GuessRecordStart(*File);
+        } catch (...) {
+            // A line beyond the bound, a read error, no memory: the first part's pass meets it too.
+        }
+        StartGuessed.set_value(start);
+        if (!start)
+            return;
+        try {
+            File->SeekToLineStart(*start, 0);
+            Indexer indexer(*File, ScanBlocks, *start);
+            if (!ScanToEnd(*File, indexer, &Abandoned))
+                indexer.Finish(File->Offset());
+            Index = indexer.Take();
+        } catch (...) {
+            Error = std::current_exception();
+        }
+    }
+
+    const std::unique_ptr<TextFileReader> File;
+    const BlocksScan ScanBlocks;
+    std::promise<std::optional<std::uint64_t>> StartGuessed;
+    std::future<std::optional<std::uint64_t>> GuessedStart;
+    std::atomic<bool> Abandoned{false};
+    RecordIndex Index;
+    std::exception_ptr Error;
+    std::thread Worker; // last: it starts with everything above in place
+};
+
+// The pass in two parts: this thread up to where the second part begins, another from there on. The
+// second part's index is kept only when this pass arrives exactly there between two records, where
+// a pass over the whole base would stand as the second began; else this pass goes on to the end.
+RecordIndex IndexInTwo(TextFileReader& file, BlocksScan scanBlocks, std::uint64_t split) {
+    std::optional<TailPass> tail;
+    try {
+        tail.emplace(file, scanBlocks, split);
+    } catch (const std::system_error&) {
+        return IndexWith(file, scanBlocks); // no thread to spare
+    } catch (const QuizError&) {
+        return IndexWith(file, scanBlocks); // no descriptor to spare
+    }
+    Indexer head(file, scanBlocks, file.Offset());
+    file.StopAt(split);
+    bool ended = ScanToEnd(file, head);
+    std::optional<std::uint64_t> start;
+    if (!ended && file.Offset() == split)
+        start = tail->AwaitStart();
+    if (start) {
+        file.StopAt(*start);
+        ended = ScanToEnd(file, head);
+    }
+    file.StopAt(TextFileReader::NoStop);
+    if (!ended && start && file.Offset() == *start && head.WaitsForRecordStart()) {
+        RecordIndex index = head.Take();
+        index.Append(tail->Take(static_cast<std::uint64_t>(index.Count()) * LinesPerRecord));
+        return index;
+    }
+    tail->Abandon();
+    if (!ended && !ScanToEnd(file, head))
+        head.Finish(file.Offset());
+    return head.Take();
+}
+
+// From about this size on, a pass in two parts saves more than a thread takes to start.
+constexpr std::uint64_t TwoPartsFrom = 4 * 1024 * 1024;
+
+bool HasCoreToSpare() {
+    cpu_set_t cores;
+    return ::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) >= 2;
 }
 
 } // namespace
 
 RecordIndex IndexBase(TextFileReader& file) {
+    if (file.Offset() == 0 && file.RegularFileSize() >= TwoPartsFrom && HasCoreToSpare())
+        return IndexInTwo(file, ScanForThisProcessor, file.RegularFileSize() / 2);
     return IndexWith(file, ScanForThisProcessor);
 }
 
 RecordIndex IndexBaseWithBaselineSearch(TextFileReader& file) {
     return IndexWith(file, ScanWithBaseMasks);
+}
+
+RecordIndex IndexBaseInTwo(TextFileReader& file, std::uint64_t split) {
+    return IndexInTwo(file, ScanForThisProcessor, split);
 }
 
 } // namespace core

@@ -8,4 +8,8 @@ void RecordIndex::AddBlock() {
     Current = Blocks.back().get();
 }
 
+void RecordIndex::Append(RecordIndex&& tail) {
+    Tail = std::make_unique<RecordIndex>(std::move(tail));
+}
+
 } // namespace core

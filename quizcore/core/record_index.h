@@ -11,7 +11,8 @@ namespace core {
 // where every AnchorSpacing-th record starts; a record between two anchors is found by skipping whole
 // records from the one before it. Kept in fixed blocks, so that it never copies itself while growing
 // and holds about one byte a record whatever the size of the base. Half bytes keep the levels of a
-// million records within a core's cache for the draw's random lookups.
+// million records within a core's cache for the draw's random lookups. A base read in two parts on two
+// threads has the second part's index appended as it is, numbered on after the first part's records.
 class RecordIndex {
 public:
     static constexpr std::uint32_t AnchorSpacing = 8;
@@ -30,20 +31,33 @@ public:
         ++RecordCount;
     }
 
-    std::int32_t Count() const { return RecordCount; }
+    // The records of `tail` follow this index's own; neither may have a part appended already.
+    void Append(RecordIndex&& tail);
+
+    std::int32_t Count() const { return RecordCount + TailCount(); }
     int LevelOf(std::int32_t record) const {
-        const auto at = static_cast<std::uint32_t>(record);
-        return static_cast<int>(Blocks[at / BlockRecords]->Levels[at % BlockRecords / LevelsPerWord] >>
-                                    (at % LevelsPerWord * 4) &
-                                0xF);
+        // Chosen by a mask, not a branch: the draw looks up records at random in either part, and a
+        // compiler turns the plain choice into a branch that fails every other time.
+        const auto inTail = static_cast<std::uintptr_t>(record >= RecordCount);
+        const std::uintptr_t mask = 0 - inTail;
+        const auto* part =
+            reinterpret_cast<const RecordIndex*>((reinterpret_cast<std::uintptr_t>(Tail.get()) & mask) |
+                                                 (reinterpret_cast<std::uintptr_t>(this) & ~mask));
+        return part->OwnLevelOf(record - (RecordCount & static_cast<std::int32_t>(mask)));
     }
-    std::int32_t RecordsOfLevel(int level) const { return LevelCounts[static_cast<std::size_t>(level)]; }
+    std::int32_t RecordsOfLevel(int level) const {
+        return LevelCounts[static_cast<std::size_t>(level)] + (Tail ? Tail->RecordsOfLevel(level) : 0);
+    }
 
     // The anchor at or before `record`, and where it starts.
     std::int32_t AnchorBefore(std::int32_t record) const {
+        if (record >= RecordCount)
+            return RecordCount + Tail->AnchorBefore(record - RecordCount);
         return record - record % static_cast<std::int32_t>(AnchorSpacing);
     }
     std::uint64_t StartOfAnchor(std::int32_t anchor) const {
+        if (anchor >= RecordCount)
+            return Tail->StartOfAnchor(anchor - RecordCount);
         return Blocks[static_cast<std::uint32_t>(anchor) / BlockRecords]
             ->Anchors[static_cast<std::uint32_t>(anchor) % BlockRecords / AnchorSpacing];
     }
@@ -57,11 +71,19 @@ private:
     };
 
     void AddBlock();
+    std::int32_t TailCount() const { return Tail ? Tail->RecordCount : 0; }
+    int OwnLevelOf(std::int32_t record) const {
+        const auto at = static_cast<std::uint32_t>(record);
+        return static_cast<int>(Blocks[at / BlockRecords]->Levels[at % BlockRecords / LevelsPerWord] >>
+                                    (at % LevelsPerWord * 4) &
+                                0xF);
+    }
 
     std::vector<std::unique_ptr<Block>> Blocks;
     Block* Current = nullptr;
     std::array<std::int32_t, 16> LevelCounts{}; // levels 0 ... 15
-    std::int32_t RecordCount = 0;
+    std::int32_t RecordCount = 0;               // this part's own
+    std::unique_ptr<RecordIndex> Tail;
 };
 
 } // namespace core

@@ -1,15 +1,12 @@
 #include "core/text_file.h"
 
 #include "core/quiz_error.h"
-#include "core/read_ahead.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace core {
@@ -40,61 +37,53 @@ TextFileReader::TextFileReader(const std::string& path)
         ThrowFileError(errno);
 }
 
+TextFileReader::TextFileReader(std::string name, int descriptor)
+    : Name(std::move(name)), Descriptor(descriptor),
+      Storage(std::make_unique_for_overwrite<char[]>(PaddingBefore + BufferSize + PaddingAfter)),
+      Buffer(Storage.get() + PaddingBefore) {
+    std::memset(Storage.get(), 0, PaddingBefore);
+}
+
 TextFileReader::~TextFileReader() {
-    // The thread reads from the descriptor until it is stopped.
-    Ahead.reset();
     ::close(Descriptor);
 }
 
-void TextFileReader::ReadAheadWhenLarge(std::uint64_t minimumBytes) {
-    struct stat status {};
-    if (Ahead || BufferStart != 0 || Length != 0 || PositionedReadSize != 0 ||
-        ::fstat(Descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::uint64_t>(status.st_size) < minimumBytes)
-        return;
-    // The reading thread would only take turns with the scanning one on a single core.
-    cpu_set_t cores;
-    if (::sched_getaffinity(0, sizeof cores, &cores) != 0 || CPU_COUNT(&cores) < 2)
-        return;
-    try {
-        Ahead = std::make_unique<ReadAhead>(Descriptor, BufferSize, PaddingBefore, PaddingAfter);
-    } catch (const std::system_error&) {
-        // No thread to spare: the same reads, one after another.
-    }
+void TextFileReader::ThrowLineTooLong(std::uint64_t lineNumber) const {
+    throw LineTooLongError("Line " + std::to_string(lineNumber) + " of " + Name + " is longer than " +
+                               std::to_string(MaxLineBytes) + " bytes",
+                           lineNumber);
 }
 
-void TextFileReader::ThrowLineTooLong(std::uint64_t lineNumber) const {
-    throw QuizError("Line " + std::to_string(lineNumber) + " of " + Name + " is longer than " +
-                    std::to_string(MaxLineBytes) + " bytes");
+std::uint64_t TextFileReader::RegularFileSize() const {
+    struct stat status {};
+    if (::fstat(Descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return 0;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::unique_ptr<TextFileReader> TextFileReader::OpenAgainAt(std::uint64_t offset) const {
+    const int copy = ::fcntl(Descriptor, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        ThrowFileError(errno);
+    std::unique_ptr<TextFileReader> reader(new TextFileReader(Name, copy));
+    reader->SeekToLineStart(offset, 0);
+    return reader;
 }
 
 bool TextFileReader::FillBuffer() {
     BufferStart += Length;
     Position = 0;
     Length = 0;
-    if (Ahead) {
-        const ReadAhead::Filled filled = Ahead->Next();
-        if (filled.Length == 0) {
-            // The end or an error, where the thread stopped: any further read is done here as before.
-            Ahead.reset();
-            Buffer = Storage.get() + PaddingBefore;
-            std::memset(Buffer, 0, PaddingAfter);
-            if (filled.Error != 0)
-                ThrowFileError(filled.Error);
-            return false;
-        }
-        Buffer = filled.Bytes;
-        Length = filled.Length;
-        if (BufferStart + Length > MaxFileBytes)
-            throw QuizError(Name + " is longer than " + std::to_string(MaxFileBytes) + " bytes");
-        return true;
-    }
+    const std::uint64_t beforeStop = StopOffset > BufferStart ? StopOffset - BufferStart : 0;
     for (;;) {
-        ssize_t got;
-        if (PositionedReadSize == 0) {
-            got = ::read(Descriptor, Buffer, BufferSize);
+        ssize_t got = 0;
+        if (beforeStop == 0) {
+            // At the stop: the file ends here for now.
+        } else if (PositionedReadSize == 0) {
+            got = ::read(Descriptor, Buffer, std::min<std::uint64_t>(BufferSize, beforeStop));
         } else {
-            got = ::pread(Descriptor, Buffer, PositionedReadSize, static_cast<off_t>(BufferStart));
+            got = ::pread(Descriptor, Buffer, std::min<std::uint64_t>(PositionedReadSize, beforeStop),
+                          static_cast<off_t>(BufferStart));
             PositionedReadSize = std::min(PositionedReadSize * 2, BufferSize);
         }
         if (got >= 0) {
@@ -184,8 +173,6 @@ void TextFileReader::SkipLines(std::uint64_t count) {
 }
 
 void TextFileReader::SeekToLineStart(std::uint64_t offset, std::uint64_t linesBefore) {
-    Ahead.reset();
-    Buffer = Storage.get() + PaddingBefore;
     BufferStart = offset;
     Position = 0;
     Length = 0;

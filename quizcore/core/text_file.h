@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/quiz_error.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,7 +9,13 @@
 
 namespace core {
 
-class ReadAhead;
+// A line beyond the reader's bound; the number lets a pass that began inside the file name the line
+// as counted from the file's start.
+class LineTooLongError : public QuizError {
+public:
+    LineTooLongError(const std::string& message, std::uint64_t line) : QuizError(message), Line(line) {}
+    const std::uint64_t Line;
+};
 
 // Reads a text file line by line with the system's line rules: a line ends at LF, every CR is dropped
 // from the text, the last line needs no line end. Reading past the end is no error: the first line
@@ -54,20 +62,25 @@ public:
 
     [[noreturn]] void ThrowLineTooLong(std::uint64_t lineNumber) const;
 
-    // From here to the end, reads on a thread of its own a few buffers ahead, when the file is a
-    // regular one of at least `minimumBytes`, nothing has been read yet and the machine has a core to
-    // spare; the buffers and the errors are the same. Ends at a seek and at the end of the file.
-    void ReadAheadWhenLarge(std::uint64_t minimumBytes);
+    // The file's size when it is a regular file, else 0.
+    std::uint64_t RegularFileSize() const;
+    // A second reader of the same open file, reading from `offset` with positioned reads, so that the
+    // two never move each other's place; for a pass over part of the file on another thread.
+    std::unique_ptr<TextFileReader> OpenAgainAt(std::uint64_t offset) const;
+    // Reads end at `offset` as if the file ended there, until a later call moves the stop; reading then
+    // goes on where it stopped.
+    void StopAt(std::uint64_t offset) { StopOffset = offset; }
+    static constexpr std::uint64_t NoStop = ~std::uint64_t{0};
 
 private:
+    TextFileReader(std::string name, int descriptor);
     bool FillBuffer();
     void ConsumeLine(std::string* line);
 
     std::string Name;
     int Descriptor = -1;
     std::unique_ptr<char[]> Storage;
-    char* Buffer; // within Storage after PaddingBefore bytes, or a buffer of Ahead
-    std::unique_ptr<ReadAhead> Ahead;
+    char* Buffer; // within Storage, after PaddingBefore bytes
     std::size_t Position = 0;
     std::size_t Length = 0;
     std::uint64_t BufferStart = 0;
@@ -75,6 +88,7 @@ private:
     std::size_t PositionedReadSize = 0; // 0 while reading sequentially
     bool AtLineStart = true;
     bool EmptyLineGiven = false;
+    std::uint64_t StopOffset = NoStop;
 };
 
 } // namespace core

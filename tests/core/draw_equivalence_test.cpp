@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 
 namespace {
@@ -222,6 +224,18 @@ TEST_F(InTempDirectory, SameDrawsOverManyRecords) {
     ExpectSameDraws(ManyRecords(), 100, 3);
 }
 
+// Over 4 MiB: a base the draw reads in two parts.
+std::string LargeBase() {
+    std::string base;
+    while (base.size() < 5 * 1024 * 1024)
+        base += ManyRecords();
+    return base;
+}
+
+TEST_F(InTempDirectory, SameDrawsOverABaseReadInTwoParts) {
+    ExpectSameDraws(LargeBase(), 200, 1);
+}
+
 // Bases of random structure: line ends of every kind, CRs and byte 26 anywhere, records that are no
 // level, the base's end at a record start, partial records and lines of the bound's length.
 std::string RandomBase(std::uint32_t seed) {
@@ -279,26 +293,30 @@ LiteralIndex IndexLiterally(const std::string& bytes) {
     return index;
 }
 
-// The index built with each line feed search, and with the file read ahead on a thread, against the
-// literal reading.
+// The index as each way of building it finds it: the widest and the baseline line feed search, and the
+// pass in two parts with its second part guessed from a few places; against the literal reading.
 void ExpectSameIndex(const std::string& bytes) {
     WriteFile("base.txt", bytes);
     const LiteralIndex literal = IndexLiterally(bytes);
     struct Way {
-        const char* Name;
-        core::RecordIndex (*Index)(core::TextFileReader&);
-        bool ReadAhead;
+        std::string Name;
+        std::function<core::RecordIndex(core::TextFileReader&)> Index;
     };
-    for (const Way way : {Way{"widest search", core::IndexBase, false},
-                          Way{"baseline search", core::IndexBaseWithBaselineSearch, false},
-                          Way{"widest search, reading ahead", core::IndexBase, true}}) {
+    std::vector<Way> ways{{"widest search", core::IndexBase},
+                          {"baseline search", core::IndexBaseWithBaselineSearch}};
+    for (const std::uint64_t split :
+         {std::uint64_t{1}, bytes.size() / 3, bytes.size() / 2, bytes.size() - 1}) {
+        if (split > 0)
+            ways.push_back(
+                {"in two parts from " + std::to_string(split),
+                 [split](core::TextFileReader& file) { return core::IndexBaseInTwo(file, split); }});
+    }
+    for (const Way& way : ways) {
         SCOPED_TRACE(way.Name);
         std::string error;
         core::RecordIndex built;
         try {
             core::TextFileReader file("base.txt");
-            if (way.ReadAhead)
-                file.ReadAheadWhenLarge(0);
             built = way.Index(file);
         } catch (const core::QuizError& thrown) {
             error = thrown.Message();
@@ -307,12 +325,17 @@ void ExpectSameIndex(const std::string& bytes) {
         if (!error.empty())
             continue;
         ASSERT_EQ(built.Count(), static_cast<std::int32_t>(literal.Levels.size()));
+        for (int level = 0; level <= 15; ++level)
+            ASSERT_EQ(built.RecordsOfLevel(level),
+                      std::count(literal.Levels.begin(), literal.Levels.end(), level))
+                << "level " << level;
         for (std::int32_t record = 0; record < built.Count(); ++record) {
             ASSERT_EQ(built.LevelOf(record), literal.Levels[static_cast<std::size_t>(record)]) << record;
-            if (built.AnchorBefore(record) == record) {
-                ASSERT_EQ(built.StartOfAnchor(record), literal.Starts[static_cast<std::size_t>(record)])
-                    << record;
-            }
+            const std::int32_t anchor = built.AnchorBefore(record);
+            ASSERT_LE(anchor, record);
+            ASSERT_GT(anchor, record - static_cast<std::int32_t>(core::RecordIndex::AnchorSpacing));
+            ASSERT_EQ(built.StartOfAnchor(anchor), literal.Starts[static_cast<std::size_t>(anchor)])
+                << record;
         }
     }
 }
@@ -339,12 +362,19 @@ TEST_F(InTempDirectory, IndexAsTheLiteralReadingFindsIt) {
         ExpectSameIndex(RecordCutAt(cut));
     }
     ExpectSameIndex(ManyRecords());
-    // Large enough that the draw reads it ahead by itself, with the base's end in its middle.
-    std::string large;
-    while (large.size() < 5 * 1024 * 1024)
-        large += ManyRecords();
+    // Level lines that are no level, and answers that read as levels one line earlier: the second part's
+    // guess is wrong, and the first part's pass must find it out.
+    std::string misleading = EveryLevel("a");
+    for (int i = 0; i < 80; ++i)
+        misleading += "q\r\nr\r\nw\r\nw\r\n" + std::to_string(i % 15 + 1) + "\r\nx\r\n";
+    ExpectSameIndex(misleading + EveryLevel("b"));
+    // Large enough that IndexBase reads it in two parts by itself, and the same with the base's end in
+    // the middle.
+    const std::string large = LargeBase();
     ExpectSameIndex(large);
     ExpectSameIndex(large + "\x1a" + large);
+    ExpectSameIndex(large + MaxLine + "x\r\n" +
+                    EveryLevel("c")); // the second part's error, its line counted on
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE("base " + std::to_string(seed));
         ExpectSameIndex(RandomBase(seed));
