@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each fuzz target.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := text_file integer_text load_questions results_record base_rules
+FUZZ_TARGETS := text_file integer_text load_questions index_in_two results_record base_rules
 
 .PHONY: deps build run trainer test test-release test-sanitize bench package fuzz clean
 
