@@ -107,11 +107,20 @@ void RecordResult(ResultsRecord& record, int level) {
         added.fill(true);
     }
     record.Lines = lines;
-    update->Replace(RecordBytes(lines));
-    for (std::size_t i = 0; i < added.size(); ++i) {
-        if (added[i])
-            record.Unwritten[i] = 0;
+    const auto written = [&] {
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            if (added[i])
+                record.Unwritten[i] = 0;
+        }
+    };
+    try {
+        update->Replace(RecordBytes(lines));
+    } catch (const core::WrittenButNotFlushed&) {
+        // The games are in the file; carried over they would be counted twice.
+        written();
+        throw;
     }
+    written();
 }
 
 } // namespace game

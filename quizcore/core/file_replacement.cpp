@@ -58,11 +58,13 @@ void Reserve(int descriptor, off_t length) {
         ThrowFileError(error);
 }
 
-void Flush(int descriptor) {
+// 0, or the errno of the failure.
+int TryFlush(int descriptor) {
     while ((Calls().Flush ? Calls().Flush(descriptor) : ::fsync(descriptor)) != 0) {
         if (errno != EINTR)
-            ThrowFileError(errno);
+            return errno;
     }
+    return 0;
 }
 
 // Linux releases the descriptor even when close() is interrupted, so EINTR is no failure.
@@ -73,16 +75,22 @@ void CloseReporting(int& descriptor) {
         ThrowFileError(errno);
 }
 
-void WriteAll(int descriptor, const std::string& bytes) {
+// 0, or the errno of the failure.
+int TryWriteAll(int descriptor, const std::string& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t got = CallWrite(descriptor, bytes.data() + written, bytes.size() - written);
         if (got < 0)
-            ThrowFileError(errno);
+            return errno;
         if (got == 0)
-            ThrowFileError(EIO);
+            return EIO;
         written += static_cast<std::size_t>(got);
     }
+    return 0;
+}
+
+bool IsFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
 }
 
 // The path of the file that `path` names after following every symbolic link, so that the rename
@@ -176,15 +184,21 @@ bool SameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// Removed again unless renamed over the target.
+// Removed again unless renamed over the target. Only while the target's lock is held: the name is
+// the same for every copy of the program.
 class TemporaryFile {
 public:
     TemporaryFile(const std::string& path, int descriptor) : Path(path), Descriptor(descriptor) {}
-    ~TemporaryFile() {
+    ~TemporaryFile() { Discard(); }
+    // Removes it now, before the target is written in place: that ends by closing the target, which
+    // lets the lock go, and a removal after that could take another copy's file.
+    void Discard() {
         if (Descriptor >= 0)
             ::close(Descriptor);
+        Descriptor = -1;
         if (!Renamed)
             ::unlink(Path.c_str());
+        Renamed = true;
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -317,13 +331,24 @@ void FileUpdate::ReplaceByRename(const std::string& bytes) {
     }
     TemporaryFile temporary(path, descriptor);
     if (!TakeOverAttributes(temporary.Get(), Info)) {
+        temporary.Discard();
         WriteInPlace(bytes);
         return;
     }
-    WriteAll(temporary.Get(), bytes);
-    Flush(temporary.Get());
+    int error = TryWriteAll(temporary.Get(), bytes);
+    if (error == 0)
+        error = TryFlush(temporary.Get());
+    if (IsFull(error)) {
+        // A full disk may still take the same number of bytes in place.
+        temporary.Discard();
+        WriteInPlace(bytes);
+        return;
+    }
+    if (error != 0)
+        ThrowFileError(error);
     temporary.Close();
     if (!temporary.RenameOver(TargetPath)) {
+        temporary.Discard();
         WriteInPlace(bytes);
         return;
     }
@@ -335,11 +360,18 @@ void FileUpdate::WriteInPlace(const std::string& bytes) {
     // and then cutting the rest needs no more.
     if (!bytes.empty())
         Reserve(Descriptor, static_cast<off_t>(bytes.size()));
-    WriteAll(Descriptor, bytes);
+    if (const int error = TryWriteAll(Descriptor, bytes); error != 0)
+        ThrowFileError(error);
     if (::ftruncate(Descriptor, static_cast<off_t>(bytes.size())) != 0)
         ThrowFileError(errno);
-    Flush(Descriptor);
-    CloseReporting(Descriptor);
+    // From here the file holds the new content, whatever the disk says of flushing it.
+    try {
+        if (const int error = TryFlush(Descriptor); error != 0)
+            ThrowFileError(error);
+        CloseReporting(Descriptor);
+    } catch (const QuizError& error) {
+        throw WrittenButNotFlushed(error.Message());
+    }
 }
 
 void SetFileCalls(FileCalls calls) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/quiz_error.h"
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -8,6 +10,13 @@
 #include <string>
 
 namespace core {
+
+// The new content is in the file, but the disk failed to confirm it: the error is the disk's, and the
+// content is not to be written again.
+class WrittenButNotFlushed : public QuizError {
+public:
+    using QuizError::QuizError;
+};
 
 // One update of a small file that other copies of the program may update at the same moment. Opening
 // it takes an exclusive advisory lock on the file, held until the update is destroyed, so that what is
@@ -35,7 +44,9 @@ public:
     // folder is flushed. Where the renamed file would not be the same file (another owner or group,
     // other hard links) or the folder takes no new file or refuses the rename, the file is written in
     // place after its new size is reserved on the disk, so that a full disk fails before a byte
-    // changes. A pipe or a device is written in place, at once or not at all. Call it once.
+    // changes; so is a full disk that took the temporary file but not its bytes. A failure to flush
+    // what was written in place throws WrittenButNotFlushed. A pipe or a device is written in place,
+    // at once or not at all. Call it once.
     void Replace(const std::string& bytes);
 
 private:

@@ -214,4 +214,85 @@ TEST_F(WriteFaults, RefusedRenameWritesInPlace) {
     EXPECT_EQ(FilesIn(Directory), std::set<std::string>{"stat.txt"});
 }
 
+// Another copy takes the same temporary name as soon as the lock is let go, so the name must be gone by
+// then: the record written in place is closed, and so unlocked, only after the temporary file is removed.
+TEST_F(WriteFaults, TemporaryFileIsRemovedBeforeTheLockIsLet) {
+    core::FileCalls calls;
+    calls.Rename = [](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+    };
+    int recordCloses = 0;
+    bool temporaryAtRecordClose = true;
+    calls.Close = [&](int descriptor) {
+        struct stat closing {
+        }, record{};
+        if (::fstat(descriptor, &closing) == 0 && ::stat("stat.txt", &record) == 0 &&
+            closing.st_ino == record.st_ino) {
+            ++recordCloses;
+            temporaryAtRecordClose = fs::exists(".stat.txt.tmp");
+        }
+        return ::close(descriptor);
+    };
+    core::SetFileCalls(calls);
+    game::ResultsRecord record;
+    game::RecordResult(record, 5);
+    EXPECT_EQ(recordCloses, 1);
+    EXPECT_FALSE(temporaryAtRecordClose);
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 5, "1")));
+}
+
+// A full disk that gives the temporary file its name but not its bytes can still take the same number
+// of bytes in place.
+TEST_F(WriteFaults, FullDiskAfterTheTemporaryFileIsMadeWritesInPlace) {
+    core::FileCalls calls;
+    int temporary = -1;
+    calls.Open = [&temporary](const char* path, int flags, mode_t mode) {
+        const int descriptor = ::open(path, flags, mode);
+        if (IsTemporary(path))
+            temporary = descriptor;
+        return descriptor;
+    };
+    calls.Write = [&temporary](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
+        if (descriptor == temporary) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(descriptor, bytes, count);
+    };
+    core::SetFileCalls(calls);
+    struct stat before {};
+    ::stat("stat.txt", &before);
+    game::ResultsRecord record;
+    game::RecordResult(record, 12);
+    struct stat after {};
+    ::stat("stat.txt", &after);
+    EXPECT_GE(temporary, 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 12, "1")));
+    EXPECT_EQ(FilesIn(Directory), std::set<std::string>{"stat.txt"});
+}
+
+// Written in place, the new record is in the file even when the disk fails to flush it: the player
+// hears of the failing disk, and the game is not counted a second time by the next writing.
+TEST_F(WriteFaults, FailedFlushAfterWritingInPlaceCountsTheGameOnce) {
+    fs::create_hard_link("stat.txt", "backup.txt");
+    core::FileCalls calls;
+    int flushes = 0;
+    calls.Flush = [&flushes](int descriptor) {
+        if (flushes++ == 0) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(descriptor);
+    };
+    core::SetFileCalls(calls);
+    game::ResultsRecord record;
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 7); }), "I/O error 5");
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 7, "1")));
+    game::RecordResult(record, 7);
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 7, "2")));
+    EXPECT_EQ(record.Lines[6], "2");
+}
+
 } // namespace
