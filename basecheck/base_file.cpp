@@ -8,7 +8,8 @@
 namespace basecheck {
 
 BaseFile ReadBaseFile(const std::string& path) {
-    core::TextFileReader file(path);
+    // An author may check what a pipe gives, as the output of the tool that composes the base.
+    core::TextFileReader file(path, core::TextFileReader::WhenNothingYet::Wait);
     BaseFile base;
     std::string allText;
     int linesRead = 0;

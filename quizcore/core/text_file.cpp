@@ -25,7 +25,7 @@ void AppendWithoutCarriageReturns(std::string& line, const char* begin, const ch
 }
 } // namespace
 
-TextFileReader::TextFileReader(const std::string& path)
+TextFileReader::TextFileReader(const std::string& path, WhenNothingYet whenNothingYet)
     : Name(path), Storage(std::make_unique_for_overwrite<char[]>(PaddingBefore + BufferSize + PaddingAfter)),
       Buffer(Storage.get() + PaddingBefore) {
     std::memset(Storage.get(), 0, PaddingBefore);
@@ -35,6 +35,15 @@ TextFileReader::TextFileReader(const std::string& path)
     } while (Descriptor < 0 && errno == EINTR);
     if (Descriptor < 0)
         ThrowFileError(errno);
+    // Opened without waiting for a writer all the same: a named pipe that never gets one reads as empty.
+    if (whenNothingYet == WhenNothingYet::Wait) {
+        const int flags = ::fcntl(Descriptor, F_GETFL);
+        if (flags < 0 || ::fcntl(Descriptor, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+            const int error = errno;
+            ::close(Descriptor);
+            ThrowFileError(error);
+        }
+    }
 }
 
 TextFileReader::TextFileReader(std::string name, int descriptor)

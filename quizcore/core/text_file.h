@@ -30,9 +30,13 @@ public:
     static constexpr std::size_t MaxLineBytes = 64 * 1024;
     static constexpr std::uint64_t MaxFileBytes = std::uint64_t{1} << 30;
 
+    // What a read from a pipe or a terminal does when nothing has come yet: a window must not wait and
+    // fails with the system's message; a command-line tool waits and reads its input to the end.
+    enum class WhenNothingYet { Fail, Wait };
+
     // Opens the file for reading; throws QuizError with the system's message when it cannot. The
     // path is also the file's name in the errors of the bounds.
-    explicit TextFileReader(const std::string& path);
+    explicit TextFileReader(const std::string& path, WhenNothingYet whenNothingYet = WhenNothingYet::Fail);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -110,6 +112,45 @@ TEST_F(InTempDirectory, NamedPipeWithoutWriterReadsAsEmpty) {
     ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
     core::TextFileReader file("pipe.txt");
     EXPECT_EQ(file.PeekByte(), -1);
+}
+
+// A pipe whose writer is slow to start: the programs' windows fail at once rather than wait, a tool
+// that asks to wait reads everything.
+TEST_F(InTempDirectory, PipeWithASlowWriterFailsOrIsWaitedFor) {
+    for (const auto whenNothingYet :
+         {core::TextFileReader::WhenNothingYet::Fail, core::TextFileReader::WhenNothingYet::Wait}) {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ::close(channel[0]);
+            ::usleep(200 * 1000);
+            const char text[] = "first\r\nsecond";
+            const bool whole = ::write(channel[1], text, sizeof text - 1) == sizeof text - 1;
+            ::_exit(whole ? 0 : 1);
+        }
+        ::close(channel[1]);
+        const std::string path = "/dev/fd/" + std::to_string(channel[0]);
+        std::string error;
+        std::vector<std::string> lines;
+        try {
+            core::TextFileReader file(path, whenNothingYet);
+            while (file.PeekByte() >= 0)
+                lines.push_back(file.ReadLine());
+        } catch (const core::QuizError& thrown) {
+            error = thrown.Message();
+        }
+        ::close(channel[0]);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        if (whenNothingYet == core::TextFileReader::WhenNothingYet::Fail) {
+            EXPECT_EQ(error, "I/O error 11");
+        } else {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(lines, (std::vector<std::string>{"first", "second"}));
+        }
+    }
 }
 
 struct OpenCase {
