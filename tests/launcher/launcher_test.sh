@@ -110,6 +110,17 @@ expect "own files: the trainer starts in the same folder" started_in "$play"
 expect "own files: left exactly as they are" [ "$(ls -li --time-style=full-iso "$play")" = "$before" ]
 expect "own files: the record unchanged" [ "$(cat "$play/stat.txt")" = "$(printf '3\r')" ]
 
+# A start killed while it copied the fresh record left its copy; one of a start still running stays.
+sh -c 'exit 0' &
+ended=$!
+wait "$ended"
+printf '0\r\n' >"$play/.stat.txt.$ended"
+printf '0\r\n' >"$play/.stat.txt.$$"
+run lumerka-game HOME="$home"
+expect "a killed start's copy: removed" [ ! -e "$play/.stat.txt.$ended" ]
+expect "a running start's copy: left" [ -e "$play/.stat.txt.$$" ]
+rm -f "$play/.stat.txt.$$"
+
 # Dangling links are the player's too.
 home="$work/dangling"
 play="$home/.local/share/lumerka"
@@ -144,6 +155,17 @@ printf 'mine\n' >"$home/.local/share/lumerka"
 run lumerka-game HOME="$home"
 expect "a file in the folder's place: refused naming it" refused "«$home/.local/share/lumerka»: на её месте файл"
 expect "a file in the folder's place: left as it is" [ "$(cat "$home/.local/share/lumerka")" = mine ]
+for target in "$work/nowhere" "$work/loop"; do
+    home="$work/link in place"
+    rm -rf "$home"
+    mkdir -p "$home/.local/share"
+    ln -s "$target" "$home/.local/share/lumerka"
+    ln -sf "$work/loop" "$work/loop"
+    run lumerka-game HOME="$home"
+    expect "a link to no folder in the folder's place ($target): refused naming it" \
+        refused "«$home/.local/share/lumerka»: на её месте ссылка, которая не ведёт к папке"
+done
+rm -f "$work/loop"
 home="$work/file above \\t"
 mkdir "$home"
 printf 'mine\n' >"$home/.local"
