@@ -1,7 +1,8 @@
 // Counting a game over any stat.txt, with one step of the writing failing or none: the line raised as
 // the conversion rule says and every other line written back as read, or the table's message with the
 // old file whole and nothing left beside it; a game that could not be written is stored by the next
-// writing, once.
+// writing, once. A full disk that takes the temporary file's name but not its bytes still counts, in
+// place.
 #include "core/file_replacement.h"
 #include "core/integer_text.h"
 #include "core/quiz_error.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <unistd.h>
 
@@ -23,7 +25,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Fault { None, OpenTemporary, WritePartWay, Flush, Close, Rename, RefusedRename, Reserve, Count };
+enum class Fault {
+    None,
+    OpenTemporary,
+    WritePartWay,
+    Flush,
+    Close,
+    Rename,
+    RefusedRename,
+    Reserve,
+    FullTemporary,
+    Count
+};
 
 struct FaultCase {
     core::FileCalls Calls;
@@ -49,10 +62,24 @@ FaultCase CaseOf(Fault fault) {
         break;
     case Fault::WritePartWay:
         c.Calls.Write = [](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
-            return count > 3 ? ::write(descriptor, bytes, count / 2) : Failing(ENOSPC);
+            return count > 3 ? ::write(descriptor, bytes, count / 2) : Failing(EIO);
         };
-        c.Message = "I/O error 28";
+        c.Message = "I/O error 5";
         break;
+    case Fault::FullTemporary: {
+        // A full disk: the temporary file gets its name but no bytes; the record's own room is there.
+        const auto temporary = std::make_shared<int>(-1);
+        c.Calls.Open = [temporary](const char* path, int flags, mode_t mode) {
+            const int descriptor = ::open(path, flags, mode);
+            if (std::string(path).ends_with(".tmp"))
+                *temporary = descriptor;
+            return descriptor;
+        };
+        c.Calls.Write = [temporary](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
+            return descriptor == *temporary ? Failing(ENOSPC) : ::write(descriptor, bytes, count);
+        };
+        break;
+    }
     case Fault::Flush:
         c.Calls.Flush = [](int) { return Failing(EIO); };
         c.Message = "I/O error 5";

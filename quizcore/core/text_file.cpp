@@ -74,7 +74,13 @@ std::unique_ptr<TextFileReader> TextFileReader::OpenAgainAt(std::uint64_t offset
     const int copy = ::fcntl(Descriptor, F_DUPFD_CLOEXEC, 0);
     if (copy < 0)
         ThrowFileError(errno);
-    std::unique_ptr<TextFileReader> reader(new TextFileReader(Name, copy));
+    std::unique_ptr<TextFileReader> reader;
+    try {
+        reader.reset(new TextFileReader(Name, copy));
+    } catch (...) {
+        ::close(copy);
+        throw;
+    }
     reader->SeekToLineStart(offset, 0);
     return reader;
 }

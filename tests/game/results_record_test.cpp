@@ -189,14 +189,14 @@ TEST_F(ResultsRecord, WritingThatFailsPartWayLeavesTheOldFileWholeAndKeepsTheCou
     int calls = 0;
     core::FileCalls failing;
     failing.Write = [&calls](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
-        // The first call gets a few bytes onto the disk, the next finds it full.
+        // The first call gets a few bytes onto the disk, the next fails as a failing disk does.
         if (calls++ == 0)
             return ::write(descriptor, bytes, std::min<std::size_t>(count, 5));
-        errno = ENOSPC;
+        errno = EIO;
         return -1;
     };
     core::SetFileCalls(failing);
-    EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "I/O error 28");
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "I/O error 5");
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(ReadFile("stat.txt"), old);
     EXPECT_EQ(FilesHere(), std::vector<std::string>{"stat.txt"});
