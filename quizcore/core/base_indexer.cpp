@@ -498,8 +498,11 @@ bool HasCoreToSpare() {
 } // namespace
 
 RecordIndex IndexBase(TextFileReader& file) {
-    if (file.Offset() == 0 && file.RegularFileSize() >= TwoPartsFrom && HasCoreToSpare())
-        return IndexInTwo(file, ScanForThisProcessor, file.RegularFileSize() / 2);
+    if (file.Offset() == 0) {
+        const std::uint64_t size = file.RegularFileSize();
+        if (size >= TwoPartsFrom && HasCoreToSpare())
+            return IndexInTwo(file, ScanForThisProcessor, size / 2);
+    }
     return IndexWith(file, ScanForThisProcessor);
 }
 

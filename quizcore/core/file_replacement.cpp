@@ -196,9 +196,9 @@ public:
         if (Descriptor >= 0)
             ::close(Descriptor);
         Descriptor = -1;
-        if (!Renamed)
+        if (!Gone)
             ::unlink(Path.c_str());
-        Renamed = true;
+        Gone = true;
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -214,14 +214,14 @@ public:
                 return false;
             ThrowFileError(errno);
         }
-        Renamed = true;
+        Gone = true;
         return true;
     }
 
 private:
     std::string Path;
     int Descriptor;
-    bool Renamed = false;
+    bool Gone = false; // renamed over the target or removed
 };
 
 // The new file takes the old one's owner, group and permissions where the system allows; false when

@@ -25,10 +25,13 @@ void AppendWithoutCarriageReturns(std::string& line, const char* begin, const ch
 }
 } // namespace
 
-TextFileReader::TextFileReader(const std::string& path, WhenNothingYet whenNothingYet)
-    : Name(path), Storage(std::make_unique_for_overwrite<char[]>(PaddingBefore + BufferSize + PaddingAfter)),
-      Buffer(Storage.get() + PaddingBefore) {
-    std::memset(Storage.get(), 0, PaddingBefore);
+std::unique_ptr<char[]> TextFileReader::NewStorage() {
+    auto storage = std::make_unique_for_overwrite<char[]>(PaddingBefore + BufferSize + PaddingAfter);
+    std::memset(storage.get(), 0, PaddingBefore);
+    return storage;
+}
+
+TextFileReader::TextFileReader(const std::string& path, WhenNothingYet whenNothingYet) : Name(path) {
     // Without O_NONBLOCK a named pipe in the file's place would hold the program until a writer came.
     do {
         Descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -47,11 +50,7 @@ TextFileReader::TextFileReader(const std::string& path, WhenNothingYet whenNothi
 }
 
 TextFileReader::TextFileReader(std::string name, int descriptor)
-    : Name(std::move(name)), Descriptor(descriptor),
-      Storage(std::make_unique_for_overwrite<char[]>(PaddingBefore + BufferSize + PaddingAfter)),
-      Buffer(Storage.get() + PaddingBefore) {
-    std::memset(Storage.get(), 0, PaddingBefore);
-}
+    : Name(std::move(name)), Descriptor(descriptor) {}
 
 TextFileReader::~TextFileReader() {
     ::close(Descriptor);

@@ -83,8 +83,10 @@ private:
 
     std::string Name;
     int Descriptor = -1;
-    std::unique_ptr<char[]> Storage;
-    char* Buffer; // within Storage, after PaddingBefore bytes
+    // The buffer with its padding, the padding before it zeroed.
+    static std::unique_ptr<char[]> NewStorage();
+    std::unique_ptr<char[]> Storage = NewStorage();
+    char* Buffer = Storage.get() + PaddingBefore;
     std::size_t Position = 0;
     std::size_t Length = 0;
     std::uint64_t BufferStart = 0;

@@ -23,6 +23,20 @@ bool IsTemporary(const char* path) {
     return std::string(path).ends_with(".stat.txt.tmp");
 }
 
+// As a sticky folder does for another user's file.
+void RefuseRenames(core::FileCalls& calls) {
+    calls.Rename = [](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+    };
+}
+
+ino_t InodeOfRecord() {
+    struct stat info {};
+    ::stat("stat.txt", &info);
+    return info.st_ino;
+}
+
 // Each step of the writing fails in turn: the player gets the system's message, the old record stays
 // whole with nothing beside it, and the game is stored by the next writing that succeeds.
 TEST_F(WriteFaults, EveryFailingStepLeavesTheOldRecordWholeAndTheGameForTheNextWriting) {
@@ -198,18 +212,12 @@ TEST_F(WriteFaults, PipeThatTakesNothingFailsAtOnce) {
 
 TEST_F(WriteFaults, RefusedRenameWritesInPlace) {
     core::FileCalls calls;
-    calls.Rename = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
+    RefuseRenames(calls);
     core::SetFileCalls(calls);
-    struct stat before {};
-    ::stat("stat.txt", &before);
+    const ino_t before = InodeOfRecord();
     game::ResultsRecord record;
     game::RecordResult(record, 9);
-    struct stat after {};
-    ::stat("stat.txt", &after);
-    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(InodeOfRecord(), before);
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 9, "1")));
     EXPECT_EQ(FilesIn(Directory), std::set<std::string>{"stat.txt"});
 }
@@ -218,10 +226,7 @@ TEST_F(WriteFaults, RefusedRenameWritesInPlace) {
 // then: the record written in place is closed, and so unlocked, only after the temporary file is removed.
 TEST_F(WriteFaults, TemporaryFileIsRemovedBeforeTheLockIsLet) {
     core::FileCalls calls;
-    calls.Rename = [](const char*, const char*) {
-        errno = EPERM;
-        return -1;
-    };
+    RefuseRenames(calls);
     int recordCloses = 0;
     bool temporaryAtRecordClose = true;
     calls.Close = [&](int descriptor) {
@@ -261,14 +266,11 @@ TEST_F(WriteFaults, FullDiskAfterTheTemporaryFileIsMadeWritesInPlace) {
         return ::write(descriptor, bytes, count);
     };
     core::SetFileCalls(calls);
-    struct stat before {};
-    ::stat("stat.txt", &before);
+    const ino_t before = InodeOfRecord();
     game::ResultsRecord record;
     game::RecordResult(record, 12);
-    struct stat after {};
-    ::stat("stat.txt", &after);
     EXPECT_GE(temporary, 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(InodeOfRecord(), before);
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 12, "1")));
     EXPECT_EQ(FilesIn(Directory), std::set<std::string>{"stat.txt"});
 }
