@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <future>
 #include <optional>
@@ -23,8 +24,16 @@ namespace core {
 namespace {
 
 static_assert(TextFileReader::MaxFileBytes <= RecordIndex::OffsetLimit);
+// A line between two line feeds of one buffer is shorter than the buffer, so only a line that runs into
+// a buffer from before it can break the line bound.
+static_assert(TextFileReader::BufferBytes <= TextFileReader::MaxLineBytes + 1);
 
 constexpr std::size_t BlockBytes = 64;
+// Blocks are searched a chunk at a time before its records are taken, so that the record ends found
+// are still in the first-level cache when they are read back.
+constexpr std::size_t ChunkBytes = 64 * BlockBytes;
+// Every record has six line feeds; one slot more takes the write of a block that ends no record.
+constexpr std::size_t ChunkRecordEnds = ChunkBytes / LinesPerRecord + 2;
 
 // The line feeds of one 64-byte block as a bit mask, in the widest instructions every x86-64 has.
 struct BaseMasks {
@@ -59,22 +68,127 @@ struct Avx2Masks {
                    << 32;
     }
 };
+
 #endif
 
-// The set bit of `mask` that has `below` set bits under it, for below <= 5 and a mask with more set bits
-// than that. Without branches: how many line feeds a block holds before a record's last follows no
-// pattern.
-std::uint64_t SetBitAbove(std::uint64_t mask, unsigned below) {
-    const std::uint64_t cleared1 = mask & (mask - 1);
-    const std::uint64_t cleared2 = cleared1 & (cleared1 - 1);
-    const std::uint64_t cleared3 = cleared2 & (cleared2 - 1);
-    const std::uint64_t cleared4 = cleared3 & (cleared3 - 1);
-    const std::uint64_t cleared5 = cleared4 & (cleared4 - 1);
-    const std::array<std::uint64_t, LinesPerRecord> cleared{mask,     cleared1, cleared2,
-                                                            cleared3, cleared4, cleared5};
-    const std::uint64_t chosen = cleared[below];
-    return chosen & (~chosen + 1);
+// The set bits of a line feed mask whose ranks among them are `first`, first + 6, first + 12 ... (first
+// < 6): the line feeds that end a record, when `first` of them come before the next record's end.
+struct PortableSelect {
+    static std::uint64_t EverySixth(std::uint64_t lineFeeds, unsigned first) {
+        std::uint64_t rest = DropLowest(lineFeeds, first);
+        std::uint64_t chosen = 0;
+        while (rest != 0) {
+            const std::uint64_t lowest = rest & (0 - rest);
+            chosen |= lowest;
+            rest = DropLowest(rest ^ lowest, LinesPerRecord - 1);
+        }
+        return chosen;
+    }
+
+private:
+    // `mask` without its `count` lowest set bits (count < 6), without branches: the count follows no
+    // pattern from one block to the next.
+    static std::uint64_t DropLowest(std::uint64_t mask, unsigned count) {
+        std::array<std::uint64_t, LinesPerRecord> dropped{mask};
+        for (std::size_t i = 1; i < LinesPerRecord; ++i)
+            dropped[i] = dropped[i - 1] & (dropped[i - 1] - 1);
+        return dropped[count];
+    }
+};
+
+constexpr std::array<std::uint64_t, LinesPerRecord> EverySixthBitFrom = [] {
+    std::array<std::uint64_t, LinesPerRecord> patterns{};
+    for (std::size_t first = 0; first < LinesPerRecord; ++first)
+        for (std::size_t bit = first; bit < 64; bit += LinesPerRecord)
+            patterns[first] |= std::uint64_t{1} << bit;
+    return patterns;
+}();
+
+#if defined(__x86_64__)
+// The same in one instruction that places every sixth bit of a pattern onto the mask's set bits.
+struct DepositSelect {
+    [[gnu::target("bmi2")]] static std::uint64_t EverySixth(std::uint64_t lineFeeds, unsigned first) {
+        return _pdep_u64(EverySixthBitFrom[first], lineFeeds);
+    }
+};
+#endif
+
+// Where a record's last line ends and where its level line begins, as offsets into the buffer. A level
+// line that begins at the buffer's start may have begun in an earlier buffer.
+struct RecordEnd {
+    std::uint32_t LineEnd;
+    std::uint32_t LevelStart;
+};
+
+// What the search of a chunk's blocks carries from one block, chunk and buffer to the next.
+struct SearchState {
+    std::uint64_t LineFeedsSeen; // since the pass began at a record start
+    std::int64_t LastLineFeed;   // its offset in the buffer, or -1 for none in this buffer yet
+};
+
+// The record ends among the bytes [from, to) of a buffer, in order; returns how many. Blocks are read
+// whole: the padding after the buffer is zeros, which holds no line feed.
+template <typename Masks, typename Select>
+std::size_t FindRecordEnds(const char* buffer, std::size_t from, std::size_t to, SearchState& state,
+                           RecordEnd* ends) {
+    std::uint64_t seen = state.LineFeedsSeen;
+    std::int64_t last = state.LastLineFeed;
+    std::size_t count = 0;
+    for (std::size_t at = from; at < to; at += BlockBytes) {
+        const std::uint64_t lineFeeds = Masks::LineFeeds(buffer + at);
+        const auto first = static_cast<unsigned>(LinesPerRecord - 1 - seen % LinesPerRecord);
+        std::uint64_t recordEnds = Select::EverySixth(lineFeeds, first);
+        seen += static_cast<std::uint64_t>(std::popcount(lineFeeds));
+        // Nearly every block ends one record or none, in no pattern: the first is written without a
+        // branch, and counted only when it is there.
+        const auto block = static_cast<std::int64_t>(at);
+        const std::uint64_t lowest = recordEnds & (0 - recordEnds);
+        const std::uint64_t before = lineFeeds & (lowest - 1);
+        ends[count].LineEnd = static_cast<std::uint32_t>(block + std::countr_zero(recordEnds));
+        ends[count].LevelStart = static_cast<std::uint32_t>(
+            before != 0 ? block + static_cast<std::int64_t>(BlockBytes) - std::countl_zero(before)
+                        : last + 1);
+        count += recordEnds != 0;
+        last = lineFeeds != 0
+                   ? block + static_cast<std::int64_t>(BlockBytes - 1) - std::countl_zero(lineFeeds)
+                   : last;
+        for (recordEnds &= recordEnds - 1; recordEnds != 0; recordEnds &= recordEnds - 1)
+            [[unlikely]] {
+                // Records shorter than a block: the line feed before each later one is in this block.
+                const std::uint64_t lineEnd = recordEnds & (0 - recordEnds);
+                ends[count].LineEnd = static_cast<std::uint32_t>(block + std::countr_zero(lineEnd));
+                ends[count].LevelStart =
+                    static_cast<std::uint32_t>(block + static_cast<std::int64_t>(BlockBytes) -
+                                               std::countl_zero(lineFeeds & (lineEnd - 1)));
+                ++count;
+            }
+    }
+    state.LineFeedsSeen = seen;
+    state.LastLineFeed = last;
+    return count;
 }
+
+using RecordEndSearch = std::size_t (*)(const char*, std::size_t, std::size_t, SearchState&, RecordEnd*);
+
+std::size_t FindWithBaseline(const char* buffer, std::size_t from, std::size_t to, SearchState& state,
+                             RecordEnd* ends) {
+    return FindRecordEnds<BaseMasks, PortableSelect>(buffer, from, to, state, ends);
+}
+
+#if defined(__x86_64__)
+// Flattened, so that each loop is compiled whole for the wider instructions.
+[[gnu::target("avx2"), gnu::flatten]] std::size_t
+FindWithAvx2(const char* buffer, std::size_t from, std::size_t to, SearchState& state, RecordEnd* ends) {
+    return FindRecordEnds<Avx2Masks, PortableSelect>(buffer, from, to, state, ends);
+}
+
+[[gnu::target("avx2,bmi2"), gnu::flatten]] std::size_t
+FindWithAvx2AndDeposit(const char* buffer, std::size_t from, std::size_t to, SearchState& state,
+                       RecordEnd* ends) {
+    return FindRecordEnds<Avx2Masks, DepositSelect>(buffer, from, to, state, ends);
+}
+
+#endif
 
 // LevelOfText of one or two bytes; without branches, since one-digit and two-digit levels alternate
 // unpredictably. `text[1]` is readable even when size is 1.
@@ -106,24 +220,11 @@ private:
     std::size_t Size = 0;
 };
 
-// The state a block changes, kept apart from the indexer so that it stays in registers.
-struct Cursor {
-    unsigned Remaining;        // line feeds to come up to and including the open record's last
-    std::uint64_t RecordStart; // file offset of the open record
-    // The last line feed before the block in this buffer, or Begin - 1 (in the padding) for none.
-    const char* LastLineFeed;
-    bool InLongLine; // the block follows one without line feeds
-};
-
-class Indexer;
-// Scans the whole buffer, block by block, with Indexer::ScanBlocksWith; false when the base ended.
-using BlocksScan = bool (*)(Indexer&, Cursor&);
-
 class Indexer {
 public:
     // A pass that begins at a record start at file offset `start`.
-    Indexer(TextFileReader& file, BlocksScan scanBlocks, std::uint64_t start)
-        : File(file), ScanBlocks(scanBlocks), LineStart(start) {}
+    Indexer(TextFileReader& file, RecordEndSearch search, std::uint64_t start)
+        : File(file), Search(search), LineStart(start) {}
 
     // Scans one buffer that starts at file offset `start`; false when the base ended inside it.
     bool Scan(std::string_view bytes, std::uint64_t start) {
@@ -132,24 +233,24 @@ public:
         BeginOffset = start;
         if (AtRecordStart && !OpenRecord(Begin))
             return false;
-        Cursor cursor{Remaining, RecordStart, Begin - 1, InLongLine};
-        const bool more = ScanBlocks(*this, cursor);
-        Remaining = cursor.Remaining;
-        RecordStart = cursor.RecordStart;
-        InLongLine = cursor.InLongLine;
-        if (!more)
-            return false;
-        if (Remaining == 1) {
-            // Inside the level line: keep what this buffer holds of it.
-            if (cursor.LastLineFeed >= Begin) {
-                Level.Clear();
-                Level.Add(cursor.LastLineFeed + 1, End);
-            } else {
-                Level.Add(Begin, End);
-            }
+        CheckLineFromBefore();
+        State.LastLineFeed = -1;
+        for (std::size_t from = 0; from < bytes.size(); from += ChunkBytes) {
+            std::array<RecordEnd, ChunkRecordEnds> ends;
+            const std::size_t count =
+                Search(Begin, from, std::min(from + ChunkBytes, bytes.size()), State, ends.data());
+            if (!TakeRecords(ends.data(), count))
+                return false;
         }
-        if (!InLongLine)
-            LineStart = OffsetOf(cursor.LastLineFeed + 1);
+        const char* lineStart = Begin + (State.LastLineFeed + 1);
+        if (State.LineFeedsSeen % LinesPerRecord == LinesPerRecord - 1) {
+            // Inside the level line: keep what this buffer holds of it.
+            if (lineStart > Begin)
+                Level.Clear();
+            Level.Add(lineStart, End);
+        }
+        if (lineStart > Begin)
+            LineStart = OffsetOf(lineStart);
         PreviousByte = End[-1];
         return true;
     }
@@ -161,78 +262,64 @@ public:
         if (end - LineStart > TextFileReader::MaxLineBytes)
             File.ThrowLineTooLong(LineNumber());
         // Fewer lines than a record: its level line reads as "" or byte 26, no level.
-        Index.Add(RecordStart, Remaining == 1 ? Level.Level() : 0);
+        const bool inLevelLine = State.LineFeedsSeen % LinesPerRecord == LinesPerRecord - 1;
+        Index.Add(RecordStart, inLevelLine ? Level.Level() : 0);
     }
 
     RecordIndex Take() { return std::move(Index); }
     // True when the bytes so far ended with a whole record, so the next byte would begin one.
     bool WaitsForRecordStart() const { return AtRecordStart; }
 
-    template <typename Masks> bool ScanBlocksWith(Cursor& outside) {
-        Cursor cursor = outside;
-        const char* block = Begin;
-        bool more = true;
-        for (; more && End - block >= static_cast<std::ptrdiff_t>(BlockBytes); block += BlockBytes)
-            more = ScanBlock(cursor, block, BlockBytes, Masks::LineFeeds(block));
-        if (more && block < End) {
-            // The padding after the buffer makes the last block readable whole.
-            const auto size = static_cast<std::size_t>(End - block);
-            more = ScanBlock(cursor, block, size, Masks::LineFeeds(block) & ((std::uint64_t{1} << size) - 1));
-        }
-        outside = cursor;
-        return more;
-    }
-
 private:
     std::uint64_t OffsetOf(const char* at) const {
         return BeginOffset + static_cast<std::uint64_t>(at - Begin);
     }
-    std::uint64_t LineNumber() const {
-        return static_cast<std::uint64_t>(Index.Count()) * LinesPerRecord + (LinesPerRecord - Remaining) + 1;
-    }
+    // The number of the line that the next byte belongs to.
+    std::uint64_t LineNumber() const { return State.LineFeedsSeen + 1; }
 
-    // Most blocks hold no record's last line feed: they only take their count off what remains.
-    bool ScanBlock(Cursor& cursor, const char* block, std::size_t size, std::uint64_t lineFeeds) {
-        if ((lineFeeds == 0) | cursor.InLongLine) [[unlikely]] {
-            LongLine(cursor, block, size, lineFeeds);
-            if (lineFeeds == 0)
-                return true;
+    // The line that runs into this buffer from before it, through its first line feed or past its end,
+    // against the line bound; a CR before the line feed belongs to the line end.
+    void CheckLineFromBefore() const {
+        const std::size_t size = static_cast<std::size_t>(End - Begin);
+        const auto* lineFeed = static_cast<const char*>(std::memchr(Begin, '\n', size));
+        if (lineFeed == nullptr) {
+            if (OffsetOf(End) - LineStart > TextFileReader::MaxLineBytes + 1)
+                File.ThrowLineTooLong(LineNumber());
+            return;
         }
-        auto count = static_cast<unsigned>(std::popcount(lineFeeds));
-        if (count >= cursor.Remaining && !RecordEnds(cursor, block, lineFeeds, count))
-            return false;
-        cursor.Remaining -= count;
-        cursor.LastLineFeed = block + (BlockBytes - 1) - std::countl_zero(lineFeeds);
-        return true;
+        const std::uint64_t length = OffsetOf(lineFeed) - LineStart;
+        if (length > TextFileReader::MaxLineBytes) {
+            const char before = lineFeed > Begin ? lineFeed[-1] : PreviousByte;
+            if (length - (before == '\r' ? 1 : 0) > TextFileReader::MaxLineBytes)
+                File.ThrowLineTooLong(LineNumber());
+        }
     }
 
-    // The block holds the last line feed of a record, perhaps of more; the line feed before it begins
-    // the record's level line, and may lie in an earlier block or, when it is not in this buffer at
-    // all, in an earlier buffer. Leaves in `count` the line feeds after the last record end.
-    bool RecordEnds(Cursor& cursor, const char* block, std::uint64_t lineFeeds, unsigned& count) {
-        std::uint64_t rest = lineFeeds;
-        do {
-            const std::uint64_t bit = SetBitAbove(rest, cursor.Remaining - 1);
-            const char* lineEnd = block + std::countr_zero(bit);
-            const std::uint64_t before = rest & (bit - 1);
-            const char* levelStart =
-                before != 0 ? block + BlockBytes - std::countl_zero(before) : cursor.LastLineFeed + 1;
-            const bool split = before == 0 && cursor.LastLineFeed < Begin;
+    // Adds the records that end in a chunk; false when a byte 26 after one ends the base.
+    bool TakeRecords(const RecordEnd* ends, std::size_t count) {
+        std::array<std::uint32_t, ChunkRecordEnds> starts;
+        std::array<std::uint8_t, ChunkRecordEnds> levels;
+        bool more = true;
+        std::size_t taken = 0;
+        while (taken < count) {
+            const char* lineEnd = Begin + ends[taken].LineEnd;
+            const char* levelStart = Begin + ends[taken].LevelStart;
             int level = 0;
-            if (split || !ShortLevel(levelStart, lineEnd, level)) [[unlikely]]
-                level = LongLevel(split ? nullptr : levelStart, lineEnd);
-            Index.Add(cursor.RecordStart, level);
+            if (levelStart == Begin || !ShortLevel(levelStart, lineEnd, level)) [[unlikely]]
+                level = LongLevel(levelStart == Begin ? nullptr : levelStart, lineEnd);
+            starts[taken] = static_cast<std::uint32_t>(RecordStart);
+            levels[taken] = static_cast<std::uint8_t>(level);
+            ++taken;
             const char* next = lineEnd + 1;
             if (next == End || *next == TextFileReader::EndOfFileMark) [[unlikely]] {
-                count = 0;
-                return RecordEndsBase(cursor, next);
+                RecordOpen = false;
+                more = OpenRecord(next);
+                break;
             }
-            cursor.RecordStart = OffsetOf(next);
-            count -= cursor.Remaining;
-            rest &= ~(bit | (bit - 1));
-            cursor.Remaining = LinesPerRecord;
-        } while (count >= cursor.Remaining);
-        return true;
+            RecordStart = OffsetOf(next);
+        }
+        Index.Add(starts.data(), levels.data(), taken);
+        return more;
     }
 
     // The level of a level line of one or two digits, perhaps with a CR before its line feed: nearly
@@ -244,7 +331,8 @@ private:
         return (size - 1 < 2) & (begin[0] != '\r') & ((size == 1) | (begin[1] != '\r'));
     }
 
-    // Any other level line; without a start in this buffer, the one whose bytes so far are in Level.
+    // Any other level line; one that begins at the buffer's start is the one whose earlier bytes, if
+    // any, are in Level.
     [[gnu::noinline]] int LongLevel(const char* begin, const char* end) {
         if (begin == nullptr) {
             Level.Add(Begin, end);
@@ -253,14 +341,6 @@ private:
         LevelLine line;
         line.Add(begin, end);
         return line.Level();
-    }
-
-    // The record ended at the buffer's end, where the next one waits for the next buffer, or before a
-    // byte 26 that ends the base; true for the first.
-    [[gnu::noinline]] bool RecordEndsBase(Cursor& cursor, const char* next) {
-        RecordOpen = false;
-        cursor.Remaining = LinesPerRecord;
-        return OpenRecord(next);
     }
 
     // A record begins at `at` unless the base ends there; a start at the buffer's end waits for the next.
@@ -275,69 +355,48 @@ private:
         return true;
     }
 
-    // Only a line that runs through a block without line feeds can break the bound: every other line
-    // is shorter than two blocks. Its start is the last line end before the first such block; the first
-    // line feed after the run ends it, and a CR before that belongs to the line end.
-    [[gnu::noinline, gnu::cold]] void LongLine(Cursor& cursor, const char* block, std::size_t size,
-                                               std::uint64_t lineFeeds) {
-        Remaining = cursor.Remaining;
-        if (lineFeeds == 0) {
-            if (!cursor.InLongLine && cursor.LastLineFeed >= Begin)
-                LineStart = OffsetOf(cursor.LastLineFeed + 1);
-            cursor.InLongLine = true;
-            if (OffsetOf(block) + size - LineStart > TextFileReader::MaxLineBytes + 1)
-                File.ThrowLineTooLong(LineNumber());
-            return;
-        }
-        cursor.InLongLine = false;
-        const char* lineFeed = block + std::countr_zero(lineFeeds);
-        const std::uint64_t length = OffsetOf(lineFeed) - LineStart;
-        if (length > TextFileReader::MaxLineBytes) {
-            const char before = lineFeed > Begin ? lineFeed[-1] : PreviousByte;
-            if (length - (before == '\r' ? 1 : 0) > TextFileReader::MaxLineBytes)
-                File.ThrowLineTooLong(LineNumber());
-        }
-    }
-
     TextFileReader& File;
-    const BlocksScan ScanBlocks;
-    // Where the current line starts, kept from each buffer's end and through a run of blocks without
-    // line feeds.
+    const RecordEndSearch Search;
+    // Where the current line starts, kept from each buffer's end.
     std::uint64_t LineStart;
+    SearchState State{0, -1};
     RecordIndex Index;
     LevelLine Level;
     const char* Begin = nullptr;
     const char* End = nullptr;
     std::uint64_t BeginOffset = 0;
     std::uint64_t RecordStart = 0;
-    unsigned Remaining = LinesPerRecord;
-    bool InLongLine = false;
     bool AtRecordStart = true;
     bool RecordOpen = false;
     char PreviousByte = 0;
 };
 
-bool ScanWithBaseMasks(Indexer& indexer, Cursor& cursor) {
-    return indexer.ScanBlocksWith<BaseMasks>(cursor);
-}
-
+RecordEndSearch SearchOfKind(RecordEndSearchKind kind) {
+    switch (kind) {
 #if defined(__x86_64__)
-// Flattened, so that the whole loop is compiled for the wider instructions.
-[[gnu::target("avx2"), gnu::flatten]] bool ScanWithAvx2Masks(Indexer& indexer, Cursor& cursor) {
-    return indexer.ScanBlocksWith<Avx2Masks>(cursor);
-}
+    case RecordEndSearchKind::Avx2:
+        return FindWithAvx2;
+    case RecordEndSearchKind::Avx2WithDeposit:
+        return FindWithAvx2AndDeposit;
 #endif
+    default:
+        return FindWithBaseline;
+    }
+}
 
-BlocksScan ChooseScanForThisProcessor() {
+RecordEndSearchKind WidestSearchKind() {
 #if defined(__x86_64__)
     __builtin_cpu_init(); // this runs among the static constructors
+    // The first processors of family 17h place bits in microcode, slower than the plain selection.
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("amdfam17h"))
+        return RecordEndSearchKind::Avx2WithDeposit;
     if (__builtin_cpu_supports("avx2"))
-        return ScanWithAvx2Masks;
+        return RecordEndSearchKind::Avx2;
 #endif
-    return ScanWithBaseMasks;
+    return RecordEndSearchKind::Baseline;
 }
 
-const BlocksScan ScanForThisProcessor = ChooseScanForThisProcessor();
+const RecordEndSearch SearchForThisProcessor = SearchOfKind(WidestSearchKind());
 
 // Scans from the reader's place until its bytes end (false) or the base ends at a byte 26 (true); a pass
 // that is abandoned stops as if the base had ended.
@@ -353,8 +412,8 @@ bool ScanToEnd(TextFileReader& file, Indexer& indexer, const std::atomic<bool>* 
     }
 }
 
-RecordIndex IndexWith(TextFileReader& file, BlocksScan scanBlocks) {
-    Indexer indexer(file, scanBlocks, file.Offset());
+RecordIndex IndexWith(TextFileReader& file, RecordEndSearch search) {
+    Indexer indexer(file, search, file.Offset());
     if (!ScanToEnd(file, indexer))
         indexer.Finish(file.Offset());
     return indexer.Take();
@@ -393,8 +452,8 @@ std::optional<std::uint64_t> GuessRecordStart(TextFileReader& file) {
 // or after `from`, then the pass from there to the end, as a pass over a whole base would make it.
 class TailPass {
 public:
-    TailPass(const TextFileReader& file, BlocksScan scanBlocks, std::uint64_t from)
-        : File(file.OpenAgainAt(from)), ScanBlocks(scanBlocks), GuessedStart(StartGuessed.get_future()),
+    TailPass(const TextFileReader& file, RecordEndSearch search, std::uint64_t from)
+        : File(file.OpenAgainAt(from)), Search(search), GuessedStart(StartGuessed.get_future()),
           Worker([this] { Run(); }) {}
     ~TailPass() {
         Abandoned.store(true, std::memory_order_relaxed);
@@ -434,7 +493,7 @@ private:
             return;
         try {
             File->SeekToLineStart(*start, 0);
-            Indexer indexer(*File, ScanBlocks, *start);
+            Indexer indexer(*File, Search, *start);
             if (!ScanToEnd(*File, indexer, &Abandoned))
                 indexer.Finish(File->Offset());
             Index = indexer.Take();
@@ -444,7 +503,7 @@ private:
     }
 
     const std::unique_ptr<TextFileReader> File;
-    const BlocksScan ScanBlocks;
+    const RecordEndSearch Search;
     std::promise<std::optional<std::uint64_t>> StartGuessed;
     std::future<std::optional<std::uint64_t>> GuessedStart;
     std::atomic<bool> Abandoned{false};
@@ -456,16 +515,16 @@ private:
 // The pass in two parts: this thread up to where the second part begins, another from there on. The
 // second part's index is kept only when this pass arrives exactly there between two records, where
 // a pass over the whole base would stand as the second began; else this pass goes on to the end.
-RecordIndex IndexInTwo(TextFileReader& file, BlocksScan scanBlocks, std::uint64_t split) {
+RecordIndex IndexInTwo(TextFileReader& file, RecordEndSearch search, std::uint64_t split) {
     std::optional<TailPass> tail;
     try {
-        tail.emplace(file, scanBlocks, split);
+        tail.emplace(file, search, split);
     } catch (const std::system_error&) {
-        return IndexWith(file, scanBlocks); // no thread to spare
+        return IndexWith(file, search); // no thread to spare
     } catch (const QuizError&) {
-        return IndexWith(file, scanBlocks); // no descriptor to spare
+        return IndexWith(file, search); // no descriptor to spare
     }
-    Indexer head(file, scanBlocks, file.Offset());
+    Indexer head(file, search, file.Offset());
     file.StopAt(split);
     bool ended = ScanToEnd(file, head);
     std::optional<std::uint64_t> start;
@@ -501,17 +560,32 @@ RecordIndex IndexBase(TextFileReader& file) {
     if (file.Offset() == 0) {
         const std::uint64_t size = file.RegularFileSize();
         if (size >= TwoPartsFrom && HasCoreToSpare())
-            return IndexInTwo(file, ScanForThisProcessor, size / 2);
+            return IndexInTwo(file, SearchForThisProcessor, size / 2);
     }
-    return IndexWith(file, ScanForThisProcessor);
+    return IndexWith(file, SearchForThisProcessor);
 }
 
-RecordIndex IndexBaseWithBaselineSearch(TextFileReader& file) {
-    return IndexWith(file, ScanWithBaseMasks);
+bool ProcessorRuns(RecordEndSearchKind kind) {
+#if defined(__x86_64__)
+    switch (kind) {
+    case RecordEndSearchKind::Avx2:
+        return __builtin_cpu_supports("avx2");
+    case RecordEndSearchKind::Avx2WithDeposit:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
+    default:
+        return true;
+    }
+#else
+    return kind == RecordEndSearchKind::Baseline;
+#endif
+}
+
+RecordIndex IndexBaseWithSearch(TextFileReader& file, RecordEndSearchKind kind) {
+    return IndexWith(file, SearchOfKind(kind));
 }
 
 RecordIndex IndexBaseInTwo(TextFileReader& file, std::uint64_t split) {
-    return IndexInTwo(file, ScanForThisProcessor, split);
+    return IndexInTwo(file, SearchForThisProcessor, split);
 }
 
 } // namespace core

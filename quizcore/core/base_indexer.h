@@ -12,9 +12,13 @@ namespace core {
 // is read in two parts on two threads when the machine has a core to spare; the index is the same.
 RecordIndex IndexBase(TextFileReader& file);
 
-// The same pass with the line feed search that every x86-64 processor has, whatever this one has more;
-// for comparing the two.
-RecordIndex IndexBaseWithBaselineSearch(TextFileReader& file);
+// The ways the pass can find where records end: with the instructions every x86-64 processor has, with
+// 32-byte compares, and with those and the instruction that places bits onto a mask. IndexBase takes
+// the last this processor runs well.
+enum class RecordEndSearchKind { Baseline, Avx2, Avx2WithDeposit };
+bool ProcessorRuns(RecordEndSearchKind kind);
+// The pass in one part with the given search, for comparing the searches.
+RecordIndex IndexBaseWithSearch(TextFileReader& file, RecordEndSearchKind kind);
 
 // The pass in two parts whatever the file's size, the second part guessed at or after `split` (> 0);
 // for comparing it with the pass in one.

@@ -20,16 +20,12 @@ public:
     static constexpr std::uint64_t OffsetLimit = std::uint64_t{1} << 32;
 
     void Add(std::uint64_t startOffset, int level) {
-        const auto inBlock = static_cast<std::uint32_t>(RecordCount) % BlockRecords;
-        if (inBlock == 0)
-            AddBlock();
-        if (inBlock % AnchorSpacing == 0)
-            Current->Anchors[inBlock / AnchorSpacing] = static_cast<std::uint32_t>(startOffset);
-        Current->Levels[inBlock / LevelsPerWord] |= static_cast<std::uint32_t>(level)
-                                                    << inBlock % LevelsPerWord * 4;
-        ++LevelCounts[static_cast<std::size_t>(level)];
-        ++RecordCount;
+        const auto start = static_cast<std::uint32_t>(startOffset);
+        const auto levelByte = static_cast<std::uint8_t>(level);
+        Add(&start, &levelByte, 1);
     }
+    // Adds `count` records at once, the i-th starting at `starts[i]` with level `levels[i]`.
+    void Add(const std::uint32_t* starts, const std::uint8_t* levels, std::size_t count);
 
     // The records of `tail` follow this index's own; neither may have a part appended already.
     void Append(RecordIndex&& tail);
@@ -46,7 +42,10 @@ public:
         return part->OwnLevelOf(record - (RecordCount & static_cast<std::int32_t>(mask)));
     }
     std::int32_t RecordsOfLevel(int level) const {
-        return LevelCounts[static_cast<std::size_t>(level)] + (Tail ? Tail->RecordsOfLevel(level) : 0);
+        std::int32_t count = Tail ? Tail->RecordsOfLevel(level) : 0;
+        for (const auto& counts : LevelCounts)
+            count += counts[static_cast<std::size_t>(level)];
+        return count;
     }
 
     // The anchor at or before `record`, and where it starts.
@@ -81,8 +80,10 @@ private:
 
     std::vector<std::unique_ptr<Block>> Blocks;
     Block* Current = nullptr;
-    std::array<std::int32_t, 16> LevelCounts{}; // levels 0 ... 15
-    std::int32_t RecordCount = 0;               // this part's own
+    // Levels 0 ... 15, counted in turn in four arrays: a run of records of one level then adds to four
+    // counters by turns, none waiting for the one before.
+    std::array<std::array<std::int32_t, 16>, 4> LevelCounts{};
+    std::int32_t RecordCount = 0; // this part's own
     std::unique_ptr<RecordIndex> Tail;
 };
 

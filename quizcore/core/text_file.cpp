@@ -12,7 +12,6 @@
 namespace core {
 
 namespace {
-constexpr std::size_t BufferSize = 64 * 1024;
 constexpr std::size_t FirstPositionedRead = 4 * 1024;
 
 void AppendWithoutCarriageReturns(std::string& line, const char* begin, const char* end) {
@@ -26,7 +25,7 @@ void AppendWithoutCarriageReturns(std::string& line, const char* begin, const ch
 } // namespace
 
 std::unique_ptr<char[]> TextFileReader::NewStorage() {
-    auto storage = std::make_unique_for_overwrite<char[]>(PaddingBefore + BufferSize + PaddingAfter);
+    auto storage = std::make_unique_for_overwrite<char[]>(PaddingBefore + BufferBytes + PaddingAfter);
     std::memset(storage.get(), 0, PaddingBefore);
     return storage;
 }
@@ -94,11 +93,11 @@ bool TextFileReader::FillBuffer() {
         if (beforeStop == 0) {
             // At the stop: the file ends here for now.
         } else if (PositionedReadSize == 0) {
-            got = ::read(Descriptor, Buffer, std::min<std::uint64_t>(BufferSize, beforeStop));
+            got = ::read(Descriptor, Buffer, std::min<std::uint64_t>(BufferBytes, beforeStop));
         } else {
             got = ::pread(Descriptor, Buffer, std::min<std::uint64_t>(PositionedReadSize, beforeStop),
                           static_cast<off_t>(BufferStart));
-            PositionedReadSize = std::min(PositionedReadSize * 2, BufferSize);
+            PositionedReadSize = std::min(PositionedReadSize * 2, BufferBytes);
         }
         if (got >= 0) {
             Length = static_cast<std::size_t>(got);

@@ -29,6 +29,8 @@ public:
     // A line's length counts its bytes as they stand in the file, without its line end.
     static constexpr std::size_t MaxLineBytes = 64 * 1024;
     static constexpr std::uint64_t MaxFileBytes = std::uint64_t{1} << 30;
+    // The most that one read takes in.
+    static constexpr std::size_t BufferBytes = 64 * 1024;
 
     // What a read from a pipe or a terminal does when nothing has come yet: a window must not wait and
     // fails with the system's message; a command-line tool waits and reads its input to the end.

@@ -293,7 +293,7 @@ LiteralIndex IndexLiterally(const std::string& bytes) {
     return index;
 }
 
-// The index as each way of building it finds it: the widest and the baseline line feed search, and the
+// The index as each way of building it finds it: every record end search this processor runs, and the
 // pass in two parts with its second part guessed from a few places; against the literal reading.
 void ExpectSameIndex(const std::string& bytes) {
     WriteFile("base.txt", bytes);
@@ -302,8 +302,15 @@ void ExpectSameIndex(const std::string& bytes) {
         std::string Name;
         std::function<core::RecordIndex(core::TextFileReader&)> Index;
     };
-    std::vector<Way> ways{{"widest search", core::IndexBase},
-                          {"baseline search", core::IndexBaseWithBaselineSearch}};
+    std::vector<Way> ways{{"widest search", core::IndexBase}};
+    for (const auto& [kind, name] :
+         {std::pair{core::RecordEndSearchKind::Baseline, "baseline search"},
+          std::pair{core::RecordEndSearchKind::Avx2, "32-byte search"},
+          std::pair{core::RecordEndSearchKind::Avx2WithDeposit, "32-byte search with bit deposit"}}) {
+        if (core::ProcessorRuns(kind))
+            ways.push_back(
+                {name, [kind](core::TextFileReader& file) { return core::IndexBaseWithSearch(file, kind); }});
+    }
     for (const std::uint64_t split :
          {std::uint64_t{1}, bytes.size() / 3, bytes.size() / 2, bytes.size() - 1}) {
         if (split > 0)
