@@ -2,22 +2,29 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A task bar finds the trainer's desktop entry and groups its windows by these; the window icon is the
-// theme's, compiled in at each of its sizes.
-TEST(Identity, NamesTheTrainersEntryAndGivesItsWindowsTheIcon) {
+// A task bar finds the trainer's desktop entry and groups its windows by these. The window icon, the
+// theme's at each of its sizes, comes once the first window has painted, so that decoding it does not
+// hold up the first paint; every window has it from then on.
+TEST(Identity, NamesTheTrainersEntryAndGivesItsWindowsTheIconOnceOneHasPainted) {
     forms::SetIdentity("lumerka-trainer", LUMERKA_TRAINER_ID);
     EXPECT_EQ(QGuiApplication::desktopFileName(), LUMERKA_TRAINER_ID);
     EXPECT_EQ(QApplication::applicationName(), "lumerka-trainer");
     EXPECT_EQ(QApplication::applicationVersion(), LUMERKA_VERSION);
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    QWidget first;
+    first.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }));
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
-    QWidget window;
-    EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    EXPECT_EQ(first.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QWidget later;
+    EXPECT_EQ(later.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 } // namespace
