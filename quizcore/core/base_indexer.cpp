@@ -32,7 +32,8 @@ constexpr std::size_t BlockBytes = 64;
 // Blocks are searched a chunk at a time before its records are taken, so that the record ends found
 // are still in the first-level cache when they are read back.
 constexpr std::size_t ChunkBytes = 64 * BlockBytes;
-// Every record has six line feeds; one slot more takes the write of a block that ends no record.
+// Every record has six line feeds, so a chunk holds at most ChunkBytes / 6 + 1 record ends; one slot
+// more leaves room for the branch-free write of a block that ends none.
 constexpr std::size_t ChunkRecordEnds = ChunkBytes / LinesPerRecord + 2;
 
 // The line feeds of one 64-byte block as a bit mask, in the widest instructions every x86-64 has.

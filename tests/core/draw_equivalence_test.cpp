@@ -375,6 +375,9 @@ TEST_F(InTempDirectory, IndexAsTheLiteralReadingFindsIt) {
     for (int i = 0; i < 80; ++i)
         misleading += "q\r\nr\r\nw\r\nw\r\n" + std::to_string(i % 15 + 1) + "\r\nx\r\n";
     ExpectSameIndex(misleading + EveryLevel("b"));
+    // Records of six empty lines with every fourth 4 KiB chunk beginning at a record's last line feed:
+    // the most record ends a chunk can hold.
+    ExpectSameIndex("x" + std::string(3 * core::TextFileReader::BufferBytes, '\n'));
     // Large enough that IndexBase reads it in two parts by itself, and the same with the base's end in
     // the middle.
     const std::string large = LargeBase();
