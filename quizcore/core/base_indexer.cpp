@@ -97,6 +97,7 @@ private:
     }
 };
 
+// For each rank `first` below six, the bits first, first + 6, first + 12 ... of a 64-bit word.
 constexpr std::array<std::uint64_t, LinesPerRecord> EverySixthBitFrom = [] {
     std::array<std::uint64_t, LinesPerRecord> patterns{};
     for (std::size_t first = 0; first < LinesPerRecord; ++first)
