@@ -390,11 +390,11 @@ RecordEndSearchKind WidestSearchKind() {
 #if defined(__x86_64__)
     __builtin_cpu_init(); // this runs among the static constructors
     // The first processors of family 17h place bits in microcode, slower than the plain selection.
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && !__builtin_cpu_is("amdfam17h"))
+    if (ProcessorRuns(RecordEndSearchKind::Avx2WithDeposit) && !__builtin_cpu_is("amdfam17h"))
         return RecordEndSearchKind::Avx2WithDeposit;
-    if (__builtin_cpu_supports("avx2"))
-        return RecordEndSearchKind::Avx2;
 #endif
+    if (ProcessorRuns(RecordEndSearchKind::Avx2))
+        return RecordEndSearchKind::Avx2;
     return RecordEndSearchKind::Baseline;
 }
 
