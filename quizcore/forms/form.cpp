@@ -6,6 +6,7 @@
 #include "forms/guard.h"
 #include "forms/qt_translation.h"
 #include "forms/screen_reader.h"
+#include "forms/session_bus.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -80,6 +81,7 @@ void PlaceWindow(QWidget& window, int left, int top, int outerWidth, int outerHe
 }
 
 void InitApplication() {
+    ConnectSessionBusAhead();
     RegisterBundledFonts();
     InstallQtTranslation();
     QApplication::setFont(SansSerif(11));
