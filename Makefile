@@ -3,21 +3,29 @@ JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each fuzz target.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := text_file integer_text load_questions index_in_two results_record base_rules
+# WERROR=ON fails the build on any compiler warning (.ci/run does so); the build folders keep the last choice.
+WERROR ?=
+configure_flags := $(if $(WERROR),-DLUMERKA_WERROR=$(WERROR))
 
-.PHONY: deps build run trainer test test-release test-sanitize bench package fuzz clean
+.PHONY: deps configure build run trainer test test-release test-sanitize bench package fuzz clean
 
 deps:
 	scripts/install-deps
 
-build: deps
-	cmake --preset release
+configure: deps
+	cmake --preset release $(configure_flags)
+
+build: configure
 	cmake --build --preset release -j $(JOBS)
 
-# Both play in play/, beside the source, which `make clean` leaves alone (see the README).
-run: build
+# Both play in play/, beside the source, which `make clean` leaves alone (see the README). Each builds
+# only itself and the files it plays with.
+run: configure
+	cmake --build --preset game -j $(JOBS)
 	build/run/lumerka-game
 
-trainer: build
+trainer: configure
+	cmake --build --preset trainer -j $(JOBS)
 	build/run/lumerka-trainer
 
 test: test-release test-sanitize
@@ -26,7 +34,7 @@ test-release: build
 	ctest --preset release -j $(JOBS)
 
 test-sanitize: deps
-	cmake --preset sanitize
+	cmake --preset sanitize $(configure_flags)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 

@@ -90,9 +90,10 @@ TEST(MasterFilesTest, QuestionsOnWhatChangesNameTheirYear) {
     for (int level = 1; level <= Levels; ++level) {
         std::vector<std::string> problems;
         for (const MasterRecord& record : RecordsOf(level, problems)) {
-            if (std::regex_search(record.Question, changing))
+            if (std::regex_search(record.Question, changing)) {
                 EXPECT_TRUE(std::regex_search(record.Question, year))
                     << LevelFile(level) << ":" << record.Line + 1 << ": " << record.Question;
+            }
         }
     }
 }
