@@ -4,7 +4,7 @@
 #include "forms/form.h"
 #include "forms/texts.h"
 #include "forms/wrapped_text.h"
-#include "hint_notice.h"
+#include "hint_notice_layout.h"
 #include "quiz/correct_answer_notice.h"
 #include "quiz/quiz_main_window.h"
 
@@ -63,7 +63,8 @@ Room TextFit::CorrectAnswerOnNotice(const std::string& answer) const {
 }
 
 Room TextFit::AnswerOnHintNotice(const std::string& answer) const {
-    return OnNoticeLine(NoticeFont, answer, game::HintNotice::OuterWidth, game::HintNotice::AnswerLeft);
+    return OnNoticeLine(NoticeFont, answer, game::HintNoticeLayout::OuterWidth,
+                        game::HintNoticeLayout::AnswerLeft);
 }
 
 } // namespace basecheck

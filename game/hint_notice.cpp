@@ -1,19 +1,22 @@
 #include "hint_notice.h"
 
+#include "hint_notice_layout.h"
+
 #include "forms/colors.h"
 #include "forms/fonts.h"
 
 namespace game {
 
 HintNotice::HintNotice() {
-    forms::MakeSecondaryWindow(*this, "HintNotice", QStringLiteral("75%"), 374, 295, OuterWidth, 125);
+    forms::MakeSecondaryWindow(*this, "HintNotice", QStringLiteral("75%"), 374, 295,
+                               HintNoticeLayout::OuterWidth, 125);
     const QFont font = forms::SansSerif(11);
     ClaimLabel =
         new forms::Label(this, "ClaimLabel", 24, 16, 0,
                          QStringLiteral("С вероятностью 75% можно утверждать, что правильный ответ:"),
                          {font, forms::clWindowText});
-    NamedAnswerLabel = new forms::Label(this, "NamedAnswerLabel", AnswerLeft, 40, 0, QStringLiteral("Label2"),
-                                        {font, forms::clTeal});
+    NamedAnswerLabel = new forms::Label(this, "NamedAnswerLabel", HintNoticeLayout::AnswerLeft, 40, 0,
+                                        QStringLiteral("Label2"), {font, forms::clTeal});
     WarningLabel = new forms::Label(this, "WarningLabel", 24, 64, 0,
                                     QStringLiteral("Но в 25% случаев этот ответ не верен!"),
                                     {font, forms::clWindowText});

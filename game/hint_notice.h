@@ -13,10 +13,6 @@ class HintNotice : public QWidget, public forms::Form {
 public:
     HintNotice();
 
-    // The designed outer width and the left edge of the named answer, which is cut at the right edge.
-    static constexpr int OuterWidth = 389;
-    static constexpr int AnswerLeft = 24;
-
     forms::Label* ClaimLabel = nullptr;
     forms::Label* NamedAnswerLabel = nullptr;
     forms::Label* WarningLabel = nullptr;
