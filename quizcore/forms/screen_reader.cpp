@@ -1,5 +1,6 @@
 #include "forms/screen_reader.h"
 
+#include "forms/focus_place.h"
 #include "forms/label.h"
 #include "forms/texts.h"
 
@@ -31,6 +32,34 @@ public:
         if (static_cast<const Label*>(widget())->IsSilent())
             state.invisible = true;
         return state;
+    }
+};
+
+// The focus left in the place of a control disabled or hidden under it is read as that control, now
+// unavailable.
+class LostControlPlace : public QAccessibleWidget {
+public:
+    explicit LostControlPlace(FocusPlace* place) : QAccessibleWidget(place) {}
+
+    QAccessible::Role role() const override {
+        QAccessibleInterface* control = Control();
+        return control ? control->role() : QAccessible::Client;
+    }
+    QString text(QAccessible::Text kind) const override {
+        QAccessibleInterface* control = Control();
+        return control ? control->text(kind) : QString();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.disabled = true;
+        return state;
+    }
+
+private:
+    QAccessibleInterface* Control() const {
+        QWidget* control = static_cast<const FocusPlace*>(widget())->Control();
+        return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
     }
 };
 
@@ -120,6 +149,8 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new TitledApplication;
     if (className == QLatin1String(Label::staticMetaObject.className()))
         return new SpokenLabel(static_cast<Label*>(object));
+    if (className == QLatin1String(FocusPlace::staticMetaObject.className()))
+        return new LostControlPlace(static_cast<FocusPlace*>(object));
     if (className == QLatin1String("QAction") && object->property(SpokenNameProperty).isValid())
         return new NamedMenuCommand(static_cast<QAction*>(object));
     return nullptr;

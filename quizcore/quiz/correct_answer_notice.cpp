@@ -1,6 +1,7 @@
 #include "quiz/correct_answer_notice.h"
 
 #include "forms/colors.h"
+#include "forms/focus_place.h"
 #include "forms/fonts.h"
 #include "forms/guard.h"
 #include "forms/texts.h"
@@ -28,6 +29,10 @@ void CorrectAnswerNotice::Activated() {
 // Closing the notice only hides it, as Esc and the close box do through the dialog's own reject().
 void CorrectAnswerNotice::OkClicked() {
     hide();
+}
+
+bool CorrectAnswerNotice::focusNextPrevChild(bool next) {
+    return forms::FocusPlace::KeepInPlace(*this) || QDialog::focusNextPrevChild(next);
 }
 
 } // namespace quiz

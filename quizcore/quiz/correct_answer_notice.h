@@ -27,6 +27,9 @@ public:
     void Activated() override;
     void OkClicked();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     const std::string& CorrectAnswer;
 };

@@ -1,6 +1,7 @@
 #include "quiz/quiz_main_window.h"
 
 #include "forms/colors.h"
+#include "forms/focus_place.h"
 #include "forms/fonts.h"
 #include "forms/guard.h"
 #include "forms/texts.h"
@@ -95,6 +96,10 @@ void QuizMainWindow::ResetLadder() {
         SetRungPassed(*rung, false);
     }
     repaint();
+}
+
+bool QuizMainWindow::focusNextPrevChild(bool next) {
+    return forms::FocusPlace::KeepInPlace(*this) || QMainWindow::focusNextPrevChild(next);
 }
 
 void QuizMainWindow::CreatePicture(const QString& jpegResource, QSize clientSize) {

@@ -76,6 +76,7 @@ protected:
     // of slot i answers slot i.
     void CreateAnswerButtons();
     virtual void AnswerClicked(int slot) = 0;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     std::unique_ptr<core::RandomSource> RandomGenerator;

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QMenuBar>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +65,102 @@ TEST_F(KeyboardAndReader, HeldOrModifiedEnterGivesNoAnswer) {
     QTest::keyClick(Window().AnswerButton(RightSlot()), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(Window().Level, 2);
     EXPECT_FALSE(Window().Finished);
+}
+
+// What a key could change in the main window: the level, the game's end, and which buttons are enabled.
+struct GameState {
+    int Level;
+    bool Finished;
+    std::vector<bool> Enabled;
+    bool operator==(const GameState&) const = default;
+};
+
+// A hint used from the keyboard disables itself; the focus stays in its place, so pressing the key
+// again presses nothing, and Tab and Shift+Tab go on from the hint's place in the tab order.
+TEST_F(KeyboardAndReader, AUsedHintKeepsTheFocusWhereKeysPressNothing) {
+    const auto state = [this] {
+        GameState now{Window().Level, Window().Finished, {}};
+        for (int slot = 1; slot <= 4; ++slot)
+            now.Enabled.push_back(Window().AnswerButton(slot)->isEnabled());
+        for (QPushButton* hint : {Window().FiftyFiftyButton, Window().FirstSeventyFiveButton,
+                                  Window().SecondSeventyFiveButton, Window().HundredPercentButton})
+            now.Enabled.push_back(hint->isEnabled());
+        return now;
+    };
+    const struct {
+        QPushButton* Hint;
+        QPushButton* AfterIt;
+        QPushButton* BeforeIt;
+    } hints[] = {
+        {Window().FiftyFiftyButton, Window().FirstSeventyFiveButton, Window().HundredPercentButton},
+        {Window().FirstSeventyFiveButton, Window().AnswerButton(1), Window().FiftyFiftyButton},
+        {Window().SecondSeventyFiveButton, Window().HundredPercentButton, Window().AnswerButton(2)},
+        {Window().HundredPercentButton, Window().FiftyFiftyButton, Window().SecondSeventyFiveButton},
+    };
+    // Each press key with the key that then leaves the hint's place.
+    const struct {
+        Qt::Key Press;
+        Qt::Key Other;
+        Qt::Key Move;
+    } keys[] = {{Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab},
+                {Qt::Key_Space, Qt::Key_Return, Qt::Key_Backtab}};
+    for (const auto& key : keys) {
+        for (const auto& hint : hints) {
+            const std::string name =
+                hint.Hint->objectName().toStdString() + (key.Press == Qt::Key_Space ? " Space" : " Enter");
+            Window().NewGameAction->trigger();
+            QApplication::setActiveWindow(&Window());
+            Focus(hint.Hint);
+            QTest::keyClick(hint.Hint, key.Press);
+            ASSERT_FALSE(hint.Hint->isEnabled()) << name;
+            // A notice the hint showed has taken the activation; the player comes back to the game.
+            QApplication::setActiveWindow(&Window());
+            const GameState afterHint = state();
+            QWidget* place = QApplication::focusWidget();
+            ASSERT_NE(place, nullptr) << name;
+            EXPECT_EQ(place->window(), &Window()) << name;
+            // A screen reader tells where the focus is: on the hint, now unavailable.
+            QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(place);
+            EXPECT_EQ(reading->role(), QAccessible::Button) << name;
+            EXPECT_EQ(reading->text(QAccessible::Name), Spoken(hint.Hint)) << name;
+            EXPECT_TRUE(reading->state().disabled && reading->state().focused) << name;
+            QTest::keyClick(place, key.Press);
+            QTest::keyClick(place, key.Other);
+            EXPECT_EQ(state(), afterHint) << name;
+
+            QTest::keyClick(place, key.Move);
+            EXPECT_EQ(QApplication::focusWidget(), key.Move == Qt::Key_Tab ? hint.AfterIt : hint.BeforeIt)
+                << name;
+        }
+    }
+}
+
+// The same wherever a focused button is disabled or hidden under the player's hands.
+TEST_F(KeyboardAndReader, AFocusedAnswerTakenAwayLeavesTheFocusInItsPlace) {
+    const struct {
+        const char* Name;
+        void (*TakeAway)(QWidget*);
+    } ways[] = {{"disabled", [](QWidget* button) { button->setEnabled(false); }},
+                {"hidden", [](QWidget* button) { button->hide(); }}};
+    for (const auto& way : ways) {
+        Window().NewGameAction->trigger();
+        // Slot 3, the second in the tab order: pressed, it would either answer right or end the game.
+        QPushButton* answer = Window().AnswerButton(3);
+        Focus(answer);
+        way.TakeAway(answer);
+        QWidget* place = QApplication::focusWidget();
+        ASSERT_NE(place, nullptr) << way.Name;
+        EXPECT_EQ(place->objectName(), "FocusPlace") << way.Name;
+        QTest::keyClick(place, Qt::Key_Return);
+        QTest::keyClick(place, Qt::Key_Space);
+        EXPECT_EQ(Window().Level, 1) << way.Name;
+        EXPECT_FALSE(Window().Finished) << way.Name;
+
+        QTest::keyClick(place, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Window().AnswerButton(4)) << way.Name;
+        answer->show();
+        answer->setEnabled(true);
+    }
 }
 
 TEST_F(KeyboardAndReader, HintsAreNamedAndSayWhetherTheyAreUsed) {
