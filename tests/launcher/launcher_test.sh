@@ -33,7 +33,7 @@ prefix="$work/moved *prefix*"
 mv "$work/installed" "$prefix"
 
 for file in "$games/lumerka-game" "$games/lumerka-trainer" bin/lumerka-basecheck \
-    libexec/lumerka/game libexec/lumerka/trainer share/lumerka/base.txt share/lumerka/stat.txt \
+    libexec/lumerka/game libexec/lumerka/trainer share/lumerka/shipped/base share/lumerka/shipped/stat \
     share/doc/lumerka/LICENSE share/doc/lumerka/pictures.md share/doc/lumerka/fonts-LICENSE \
     share/man/man6/lumerka-game.6.gz share/man/man6/lumerka-trainer.6.gz share/man/man1/lumerka-basecheck.1.gz; do
     expect "installed: $file" [ -f "$prefix/$file" ]
@@ -48,16 +48,21 @@ done
 fresh="$work/fresh"
 for level in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do printf '0\r\n'; done >"$fresh"
 expect "the installed desktop entries, icons and metainfo agree" appstreamcli validate-tree --no-net "$prefix"
-expect "the installed stat.txt is a fresh record" cmp -s "$fresh" "$prefix/share/lumerka/stat.txt"
+expect "the installed record is a fresh one" cmp -s "$fresh" "$prefix/share/lumerka/shipped/stat"
+expect "nothing installed beside the shipped folder" [ "$(ls -A "$prefix/share/lumerka")" = shipped ]
 expect "the moved checker still runs" [ "$("$prefix/bin/lumerka-basecheck" --version)" = "lumerka-basecheck $version" ]
 
-for program in game trainer; do
-    cat >"$prefix/libexec/lumerka/$program" <<'EOF'
+# stand_in PREFIX: the real programs under PREFIX replaced by one that notes where it was started.
+stand_in() {
+    for program in game trainer; do
+        cat >"$1/libexec/lumerka/$program" <<'EOF'
 #!/bin/sh
 { pwd; printf '%s\n' "$@"; } >"$STAND_IN_LOG"
 EOF
-done
-shipped=$(cd -P -- "$prefix/share/lumerka" && pwd -P)
+    done
+}
+stand_in "$prefix"
+shipped=$(cd -P -- "$prefix/share/lumerka/shipped" && pwd -P)
 logs="$work/logs"
 mkdir "$logs"
 chmod 1777 "$logs"
@@ -94,7 +99,7 @@ run lumerka-game HOME="$home"
 expect "a new player: exit 0" [ "$status" -eq 0 ]
 expect "a new player: started in the play folder" started_in "$play"
 expect "a new player: arguments passed on" [ "$(sed -n '2,$p' "$log")" = "$(printf 'first argument\n*')" ]
-expect "a new player: base.txt links to the installed base" [ "$(readlink "$play/base.txt")" = "$shipped/base.txt" ]
+expect "a new player: base.txt links to the installed base" [ "$(readlink "$play/base.txt")" = "$shipped/base" ]
 expect "a new player: stat.txt is not a link" [ ! -L "$play/stat.txt" ]
 expect "a new player: stat.txt is fresh" cmp -s "$fresh" "$play/stat.txt"
 expect "a new player: nothing else in the folder" [ "$(ls -A "$play" | tr '\n' ' ')" = "base.txt stat.txt " ]
@@ -110,18 +115,21 @@ expect "own files: the trainer starts in the same folder" started_in "$play"
 expect "own files: left exactly as they are" [ "$(ls -li --time-style=full-iso "$play")" = "$before" ]
 expect "own files: the record unchanged" [ "$(cat "$play/stat.txt")" = "$(printf '3\r')" ]
 
-# A start killed while it copied the fresh record left its copy; one of a start still running stays.
-sh -c 'exit 0' &
-ended=$!
-wait "$ended"
-printf '0\r\n' >"$play/.stat.txt.$ended"
-printf '0\r\n' >"$play/.stat.txt.$$"
+# A start killed while it copied the fresh record left its copy under the one name the launchers use;
+# the next start that copies overwrites and removes it. Names a player might choose stay.
+rm "$play/stat.txt"
+printf 'half' >"$play/.stat.txt.fresh-copy-by-lumerka-launcher"
+for name in .stat.txt.1 .stat.txt.2023 .stat.txt.tmp.mine; do
+    printf 'mine\n' >"$play/$name"
+done
 run lumerka-game HOME="$home"
-expect "a killed start's copy: removed" [ ! -e "$play/.stat.txt.$ended" ]
-expect "a running start's copy: left" [ -e "$play/.stat.txt.$$" ]
-rm -f "$play/.stat.txt.$$"
+expect "a killed start's copy: the record made whole" cmp -s "$fresh" "$play/stat.txt"
+expect "a killed start's copy: removed" [ ! -e "$play/.stat.txt.fresh-copy-by-lumerka-launcher" ]
+expect "names a player might choose: left" [ "$(cat "$play/.stat.txt.1" "$play/.stat.txt.2023" "$play/.stat.txt.tmp.mine")" = "$(printf 'mine\nmine\nmine')" ]
+rm -f "$play"/.stat.txt.*
 
-# Dangling links are the player's too.
+# A base.txt link that leads nowhere (its copy was removed or moved) is mended, and the player told once;
+# a dangling stat.txt is the player's and is left.
 home="$work/dangling"
 play="$home/.local/share/lumerka"
 mkdir -p "$play"
@@ -129,9 +137,63 @@ ln -s "$work/nowhere/base.txt" "$play/base.txt"
 ln -s "$work/nowhere/stat.txt" "$play/stat.txt"
 run lumerka-game HOME="$home"
 expect "dangling links: started" started_in "$play"
-expect "dangling links: base.txt left" [ "$(readlink "$play/base.txt")" = "$work/nowhere/base.txt" ]
-expect "dangling links: stat.txt left" [ "$(readlink "$play/stat.txt")" = "$work/nowhere/stat.txt" ]
+expect "dangling base.txt: links to the installed base" [ "$(readlink "$play/base.txt")" = "$shipped/base" ]
+expect "dangling base.txt: the mend named" grep -qF "«$work/nowhere/base.txt»; теперь она ведёт к установленной базе «$shipped/base»" "$work/err"
+expect "dangling stat.txt: left" [ "$(readlink "$play/stat.txt")" = "$work/nowhere/stat.txt" ]
 expect "dangling links: nothing made where they point" [ ! -e "$work/nowhere" ]
+run lumerka-game HOME="$home"
+expect "dangling base.txt: said once" [ ! -s "$work/err" ]
+
+# A folder of 1.0.0, whose base.txt links to where the base was then installed, one folder above the
+# shipped one: removed by a package update, or left by an install over the old tree. Either way the
+# link leads to the installed base again and the record is kept.
+former=$(cd -P -- "$prefix/share/lumerka" && pwd -P)/base.txt
+for left in removed left; do
+    home="$work/1.0.0 $left"
+    play="$home/.local/share/lumerka"
+    mkdir -p "$play"
+    ln -s "$former" "$play/base.txt"
+    printf '5\r\n' >"$play/stat.txt"
+    [ "$left" = removed ] || printf 'old base\r\n' >"$former"
+    run lumerka-game HOME="$home"
+    rm -f "$former"
+    expect "a 1.0.0 folder, old base $left: started" started_in "$play"
+    expect "a 1.0.0 folder, old base $left: links to the installed base" [ "$(readlink "$play/base.txt")" = "$shipped/base" ]
+    expect "a 1.0.0 folder, old base $left: the record kept" [ "$(cat "$play/stat.txt")" = "$(printf '5\r')" ]
+done
+# A link to the installed base of another copy is the player's choice.
+home="$work/other copy"
+play="$home/.local/share/lumerka"
+mkdir -p "$play"
+printf 'other copy\r\n' >"$work/other-base"
+ln -s "$work/other-base" "$play/base.txt"
+run lumerka-game HOME="$home"
+expect "a link to another live base: left" [ "$(readlink "$play/base.txt")" = "$work/other-base" ]
+
+# Installed into the player's own ~/.local, where share/lumerka/ is also the play folder: a lost game
+# and a base of the player's own survive a second install (an update) and an uninstall by the manifest.
+home="$work/local"
+local="$home/.local"
+play="$local/share/lumerka"
+"$cmake" --install "$build" --prefix "$local" >/dev/null || exit 1
+stand_in "$local"
+run lumerka-game HOME="$home"
+expect "~/.local: started in the play folder" started_in "$play"
+expect "~/.local: a fresh record" cmp -s "$fresh" "$play/stat.txt"
+{ printf '1\r\n'; for level in 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do printf '0\r\n'; done; } >"$play/stat.txt"
+lost=$(cat "$play/stat.txt")
+rm "$play/base.txt"
+printf 'own base\r\n' >"$play/base.txt"
+"$cmake" --install "$build" --prefix "$local" >/dev/null || exit 1
+cp "$build/install_manifest.txt" "$work/manifest"
+expect "~/.local, installed again: the lost game kept" [ "$(cat "$play/stat.txt")" = "$lost" ]
+expect "~/.local, installed again: the own base kept" [ "$(cat "$play/base.txt")" = "$(printf 'own base\r')" ]
+expect "~/.local: nothing of the install among the player's files" [ "$(ls -A "$play" | tr '\n' ' ')" = "base.txt shipped stat.txt " ]
+expect "~/.local: the manifest names no player's file" [ -z "$(grep -F -e "$play/base.txt" -e "$play/stat.txt" "$work/manifest")" ]
+xargs -d '\n' rm -f -- <"$work/manifest"
+expect "~/.local, uninstalled: nothing installed is left" [ -z "$(find "$local" -type f ! -path "$play/*")" ]
+expect "~/.local, uninstalled: the lost game kept" [ "$(cat "$play/stat.txt")" = "$lost" ]
+expect "~/.local, uninstalled: the own base kept" [ "$(cat "$play/base.txt")" = "$(printf 'own base\r')" ]
 
 # An absolute data home is used as it is, however odd its name; a relative one is ignored.
 data="$work/data 'home' *[x]* \\t \$HOME"
@@ -192,6 +254,61 @@ chown -R "$player" "$home"
 chmod 555 "$home/.local/share/lumerka"
 run lumerka-game HOME="$home"
 expect "a read-only play folder without files: refused" refused "«$home/.local/share/lumerka»: в неё нельзя записать"
+
+# The installed files are never a play folder, whatever the data home leads to.
+home="$work/shipped as play folder"
+mkdir -p "$home/data"
+ln -s "$shipped" "$home/data/lumerka"
+as_player_then=$as_player
+as_player=
+run lumerka-game HOME="$home" XDG_DATA_HOME="$home/data"
+as_player=$as_player_then
+expect "the shipped folder as the play folder: refused" refused "«$home/data/lumerka»: это папка установленных файлов"
+expect "the shipped folder as the play folder: nothing added" [ "$(ls -A "$shipped" | tr '\n' ' ')" = "base stat " ]
+
+# Another user's folder is never played in: not through a link, not where another user made it in a
+# shared data home with the sticky bit, not through a link another user planted there.
+if [ "$(id -u)" -eq 0 ]; then
+    other=65533
+    theirs="$work/theirs"
+    mkdir "$theirs"
+    printf 'their base\r\n' >"$theirs/base.txt"
+    chown -R "$other" "$theirs"
+    before=$(ls -lAn --time-style=full-iso "$theirs")
+
+    home="$work/link to theirs"
+    mkdir -p "$home/.local/share"
+    ln -s "$theirs" "$home/.local/share/lumerka"
+    chown -Rh "$player" "$home"
+    run lumerka-game HOME="$home"
+    expect "a link to another user's folder: refused naming it" refused "«$home/.local/share/lumerka»: это папка другого пользователя"
+
+    shared="$work/shared"
+    mkdir "$shared"
+    chmod 1777 "$shared"
+    mkdir "$shared/lumerka"
+    chown "$other" "$shared/lumerka"
+    run lumerka-game HOME="$work/home" XDG_DATA_HOME="$shared"
+    expect "another user's folder in a shared data home: refused naming it" refused "«$shared/lumerka»: это папка другого пользователя"
+    expect "another user's folder in a shared data home: nothing made" [ -z "$(ls -A "$shared/lumerka")" ]
+
+    mine="$work/mine"
+    mkdir "$mine"
+    chown "$player" "$mine"
+    rmdir "$shared/lumerka"
+    ln -s "$mine" "$shared/lumerka"
+    chown -h "$other" "$shared/lumerka"
+    run lumerka-game HOME="$work/home" XDG_DATA_HOME="$shared"
+    expect "another user's link in a shared data home: refused naming it" refused "«$shared/lumerka»: на её месте ссылка, которую сделал другой пользователь"
+    expect "another user's link in a shared data home: nothing made where it leads" [ -z "$(ls -A "$mine")" ]
+    expect "another user's folder: left exactly as it was" [ "$(ls -lAn --time-style=full-iso "$theirs")" = "$before" ]
+
+    rm "$shared/lumerka"
+    run lumerka-game HOME="$work/home" XDG_DATA_HOME="$shared"
+    expect "the player's own folder made in a shared data home: started in it" started_in "$shared/lumerka"
+else
+    echo "skipped: refusals of another user's folder (they need root to make one)"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed" >&2
