@@ -47,12 +47,16 @@ bench: build
 	ln -sf ../bin/startup_probe_game ../bin/startup_probe_bare build/bench/
 	cd build/bench && if [ -n "$${DISPLAY:-}" ]; then ../bin/startup_bench; else xvfb-run -a ../bin/startup_bench; fi
 
-# The .deb in build-package/package/, built and tested with Debian's layout (games in /usr/games).
-package: deps
+# The .deb in build-package/package/, built and tested with Debian's layout (games in /usr/games),
+# then checked with lintian.
+package:
+	scripts/install-deps --package
 	cmake --preset package
 	cmake --build --preset package -j $(JOBS)
 	ctest --preset package -j $(JOBS)
+	rm -f build-package/package/*.deb
 	cd build-package && cpack
+	packaging/check-package build-package/package/*.deb
 
 # Each target starts from its seeds in fuzz/corpus and keeps what it finds in build-fuzz/; an input that
 # fails is written to build-fuzz/findings/ and stops the run.

@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_CONTACT "Lumerka developers <lumerka@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "Lumerka developers <developers@lumerka.github.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz game of fifteen questions and a trainer for it")
 # The long description; CPack puts the summary line above it and indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumerka asks fifteen multiple-choice questions of rising level, sixty

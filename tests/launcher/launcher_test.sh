@@ -3,13 +3,14 @@
 # files they leave alone, and how they refuse a folder they cannot make. The tree is moved after it is
 # installed, so nothing may depend on the prefix it was installed to; the real programs are replaced by
 # a stand-in that notes where it was started and with what.
-# Usage: launcher_test.sh CMAKE BUILD_DIR GAMES_DIR VERSION (GAMES_DIR: where the launchers go, under
-# the prefix)
+# Usage: launcher_test.sh CMAKE BUILD_DIR GAMES_DIR VERSION DEBIAN (GAMES_DIR: where the launchers go,
+# under the prefix; DEBIAN: 1 for the Debian package's documentation layout, 0 for any other)
 set -u
 cmake=$1
 build=$2
 games=$3
 version=$4
+debian=$5
 
 work=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -34,7 +35,6 @@ mv "$work/installed" "$prefix"
 
 for file in "$games/lumerka-game" "$games/lumerka-trainer" bin/lumerka-basecheck \
     libexec/lumerka/game libexec/lumerka/trainer share/lumerka/shipped/base share/lumerka/shipped/stat \
-    share/doc/lumerka/LICENSE share/doc/lumerka/pictures.md share/doc/lumerka/fonts-LICENSE \
     share/man/man6/lumerka-game.6.gz share/man/man6/lumerka-trainer.6.gz share/man/man1/lumerka-basecheck.1.gz; do
     expect "installed: $file" [ -f "$prefix/$file" ]
 done
@@ -45,6 +45,12 @@ for id in io.github.lumerka.Game io.github.lumerka.Trainer; do
         expect "installed: share/$file" [ -f "$prefix/share/$file" ]
     done
 done
+if [ "$debian" = 1 ]; then
+    documents="README.md.gz changelog.gz copyright pictures.md.gz"
+else
+    documents="LICENSE README.md fonts-LICENSE pictures.md"
+fi
+expect "the documents" [ "$(ls "$prefix/share/doc/lumerka" | tr '\n' ' ')" = "$documents " ]
 fresh="$work/fresh"
 for level in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do printf '0\r\n'; done >"$fresh"
 expect "the installed desktop entries, icons and metainfo agree" appstreamcli validate-tree --no-net "$prefix"
