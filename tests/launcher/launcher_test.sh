@@ -121,18 +121,40 @@ expect "own files: the trainer starts in the same folder" started_in "$play"
 expect "own files: left exactly as they are" [ "$(ls -li --time-style=full-iso "$play")" = "$before" ]
 expect "own files: the record unchanged" [ "$(cat "$play/stat.txt")" = "$(printf '3\r')" ]
 
-# A start killed while it copied the fresh record left its copy under the one name the launchers use;
-# the next start that copies overwrites and removes it. Names a player might choose stay.
-rm "$play/stat.txt"
-printf 'half' >"$play/.stat.txt.fresh-copy-by-lumerka-launcher"
-for name in .stat.txt.1 .stat.txt.2023 .stat.txt.tmp.mine; do
+# A start killed while it worked on the folder left what it made under the names the launchers use;
+# the next start clears them, whether it was killed before or after the record was in place. Names a
+# player might choose stay.
+for name in .stat.txt.1 .stat.txt.2023 .stat.txt.tmp.mine .base.txt.1; do
     printf 'mine\n' >"$play/$name"
 done
-run lumerka-game HOME="$home"
-expect "a killed start's copy: the record made whole" cmp -s "$fresh" "$play/stat.txt"
-expect "a killed start's copy: removed" [ ! -e "$play/.stat.txt.fresh-copy-by-lumerka-launcher" ]
-expect "names a player might choose: left" [ "$(cat "$play/.stat.txt.1" "$play/.stat.txt.2023" "$play/.stat.txt.tmp.mine")" = "$(printf 'mine\nmine\nmine')" ]
-rm -f "$play"/.stat.txt.*
+for killed in before after; do
+    printf '3\r\n' >"$play/stat.txt"
+    [ "$killed" = after ] || rm "$play/stat.txt"
+    cp "$play/stat.txt" "$work/record" 2>/dev/null || cp "$fresh" "$work/record"
+    printf 'half' >"$play/.stat.txt.fresh-copy-by-lumerka-launcher"
+    ln -s "$work/nowhere" "$play/.base.txt.new-link-by-lumerka-launcher"
+    run lumerka-game HOME="$home"
+    expect "killed $killed the record was in place: started" started_in "$play"
+    expect "killed $killed the record was in place: what it left cleared" \
+        [ "$(ls -A "$play" | tr '\n' ' ')" = ".base.txt.1 .stat.txt.1 .stat.txt.2023 .stat.txt.tmp.mine base.txt stat.txt " ]
+    expect "killed $killed the record was in place: the record whole" cmp -s "$work/record" "$play/stat.txt"
+done
+expect "names a player might choose: left" [ "$(cat "$play"/.*.1 "$play/.stat.txt.2023" "$play/.stat.txt.tmp.mine")" = "$(printf 'mine\nmine\nmine\nmine')" ]
+rm -f "$play"/.*.txt.*
+
+# Starts at once on a new folder (a double click): every one starts, on one fresh record.
+home="$work/at once"
+mkdir "$home"
+for start in $(seq 1 8); do
+    (cd "$cwd" && env -i PATH=/usr/bin:/bin STAND_IN_LOG="$logs/at-once-$start" HOME="$home" \
+        "$prefix/$games/lumerka-game") 2>"$work/at-once-$start.err" &
+done
+wait
+expect "starts at once: every one started" [ "$(cat "$logs"/at-once-* | grep -cxF "$home/.local/share/lumerka")" -eq 8 ]
+expect "starts at once: nothing said" [ -z "$(cat "$work"/at-once-*.err)" ]
+expect "starts at once: the fresh record and the link, nothing else" \
+    [ "$(ls -A "$home/.local/share/lumerka" | tr '\n' ' ')" = "base.txt stat.txt " ]
+expect "starts at once: a fresh record" cmp -s "$fresh" "$home/.local/share/lumerka/stat.txt"
 
 # A base.txt link that leads nowhere (its copy was removed or moved) is mended, and the player told once;
 # a dangling stat.txt is the player's and is left.
