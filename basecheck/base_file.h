@@ -3,6 +3,7 @@
 #include "core/question_base.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,16 +28,24 @@ struct BaseRecord {
     int LineNumber(std::size_t index) const { return FirstLine + static_cast<int>(index); }
 };
 
-struct BaseFile {
-    std::vector<BaseRecord> Records;
+// What is known of a base file only once it has been read to its end.
+struct BaseFileFacts {
     // The text is UTF-8 with letters beyond ASCII rather than Windows-1251.
     bool Utf8 = false;
     // The line of a byte 26 that ends the base early while more text follows it; 0 when there is none.
     int IgnoredTextLine = 0;
 };
 
-// Reads a base by the programs' line rules, records as the programs count them. Throws core::QuizError
-// with the system's message when the file cannot be read.
+struct BaseFile : BaseFileFacts {
+    std::vector<BaseRecord> Records;
+};
+
+// Reads a base by the programs' line rules and hands over its records one at a time, as the programs
+// count them, so that a check of a huge base keeps only what it needs. Throws core::QuizError with the
+// system's message when the file cannot be read.
+BaseFileFacts ReadBaseRecords(const std::string& path, const std::function<void(BaseRecord&&)>& onRecord);
+
+// The same, all records kept.
 BaseFile ReadBaseFile(const std::string& path);
 
 // What a line of a record holds, as the report names it: "вопрос", "правильный ответ", ...

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace basecheck {
@@ -16,6 +17,8 @@ enum class ProblemKind {
     RepeatedAnswer,
     RepeatedQuestion,
     SharedAnswer,
+    SharedOptions,
+    GiveAway,
     TooWide,
 };
 
@@ -26,5 +29,8 @@ struct Problem {
     int Line = 0;
     std::string Message;
 };
+
+// Where a check that looks across records hands its findings, so that they need not all be held at once.
+using ProblemSink = std::function<void(Problem&&)>;
 
 } // namespace basecheck

@@ -1,6 +1,5 @@
 #include "base_report.h"
 
-#include <algorithm>
 #include <numeric>
 
 namespace basecheck {
@@ -17,7 +16,7 @@ void WriteProblem(std::ostream& out, const std::string& name, const Problem& pro
 } // namespace
 
 void WriteReport(std::ostream& out, const std::string& name, const LevelCounts& counts,
-                 std::vector<Problem> problems) {
+                 const ProblemList& problems) {
     const int total = std::accumulate(counts.begin(), counts.end(), 0);
     out << name << ": записей " << total << '\n';
     for (int level = 1; level <= core::LevelCount; ++level)
@@ -25,14 +24,15 @@ void WriteReport(std::ostream& out, const std::string& name, const LevelCounts& 
     if (counts[0] > 0)
         out << "без уровня, который программы покажут: " << counts[0] << '\n';
 
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const Problem& a, const Problem& b) { return a.Line < b.Line; });
-    for (const Problem& problem : problems)
+    const std::vector<Problem> shown = problems.Shown();
+    for (const Problem& problem : shown)
         WriteProblem(out, name, problem);
-    if (problems.empty())
+    if (problems.Total() == 0)
         out << "Проблем не найдено.\n";
+    else if (shown.size() == problems.Total())
+        out << "Проблем: " << problems.Total() << ".\n";
     else
-        out << "Проблем: " << problems.size() << ".\n";
+        out << "Проблем: " << problems.Total() << ", показаны первые " << shown.size() << ".\n";
 }
 
 void WriteUtf8Report(std::ostream& out, const std::string& name) {

@@ -1,9 +1,7 @@
 #include "check_base.h"
 
-#include "answer_rules.h"
+#include "base_check.h"
 #include "base_report.h"
-#include "format_rules.h"
-#include "width_rules.h"
 
 #include "core/quiz_error.h"
 
@@ -17,26 +15,23 @@ namespace {
 constexpr char ProgramName[] = "lumerka-basecheck";
 
 ExitStatus CheckReadBase(const std::string& path, std::ostream& out, std::ostream& err) {
-    BaseFile base;
+    const TextFit fit;
+    BaseCheck check(fit);
+    BaseFileFacts facts;
     try {
-        base = ReadBaseFile(path);
+        facts = ReadBaseRecords(path, [&check](BaseRecord&& record) { check.Add(record); });
     } catch (const core::QuizError& error) {
         err << ProgramName << ": не удалось прочитать " << path << ": " << error.what() << '\n';
         return Unreadable;
     }
     // Read as Windows-1251, a UTF-8 file would give nothing but false findings.
-    if (base.Utf8) {
+    if (facts.Utf8) {
         WriteUtf8Report(out, path);
         return ProblemsFound;
     }
-    std::vector<Problem> problems = CheckFormat(base);
-    const std::vector<Problem> shared = CheckSharedAnswers(base);
-    problems.insert(problems.end(), shared.begin(), shared.end());
-    const std::vector<Problem> widths = CheckWidths(base, TextFit());
-    problems.insert(problems.end(), widths.begin(), widths.end());
-    const bool clean = problems.empty();
-    WriteReport(out, path, CountLevels(base), std::move(problems));
-    return clean ? NoProblem : ProblemsFound;
+    check.Finish(facts);
+    WriteReport(out, path, check.Counts(), check.Problems());
+    return check.Problems().Total() == 0 ? NoProblem : ProblemsFound;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "shown_text.h"
 
 #include <cstdio>
-#include <unordered_map>
 
 namespace basecheck {
 
@@ -82,34 +81,35 @@ LevelCounts CountLevels(const BaseFile& base) {
     return counts;
 }
 
-std::vector<Problem> CheckFormat(const BaseFile& base) {
-    std::vector<Problem> problems;
-    std::unordered_map<std::string, int> questionLines;
-    for (const BaseRecord& record : base.Records) {
-        if (!record.IsWhole()) {
-            problems.push_back({ProblemKind::PartialRecord, record.FirstLine,
-                                "неполная запись в конце файла: строк " +
-                                    std::to_string(record.Lines.size()) + " из 6, её программы не покажут"});
-            continue;
-        }
-        for (std::size_t index = QuestionLine; index < LevelLine; ++index)
-            CheckText(record, index, problems);
-        CheckLevelLine(record, problems);
-        CheckRepeatedAnswers(record, problems);
-        const std::string& question = record.Lines[QuestionLine];
-        if (question.empty())
-            continue;
-        const auto [first, isNew] = questionLines.try_emplace(question, record.FirstLine);
-        if (!isNew) {
-            problems.push_back({ProblemKind::RepeatedQuestion, record.FirstLine,
-                                "вопрос повторяет вопрос строки " + std::to_string(first->second)});
-        }
+void CheckRecordFormat(const BaseRecord& record, std::vector<Problem>& problems) {
+    if (!record.IsWhole()) {
+        problems.push_back({ProblemKind::PartialRecord, record.FirstLine,
+                            "неполная запись в конце файла: строк " + std::to_string(record.Lines.size()) +
+                                " из 6, её программы не покажут"});
+        return;
     }
-    if (base.IgnoredTextLine != 0) {
-        problems.push_back({ProblemKind::IgnoredText, base.IgnoredTextLine,
+    for (std::size_t index = QuestionLine; index < LevelLine; ++index)
+        CheckText(record, index, problems);
+    CheckLevelLine(record, problems);
+    CheckRepeatedAnswers(record, problems);
+}
+
+void RepeatedQuestions::Add(const BaseRecord& record, std::vector<Problem>& problems) {
+    if (!record.IsWhole() || record.Lines[QuestionLine].empty())
+        return;
+    const auto [first, isNew] =
+        FirstLines.try_emplace(std::hash<std::string>{}(record.Lines[QuestionLine]), record.FirstLine);
+    if (!isNew) {
+        problems.push_back({ProblemKind::RepeatedQuestion, record.FirstLine,
+                            "вопрос повторяет вопрос строки " + std::to_string(first->second)});
+    }
+}
+
+void CheckFileLayout(const BaseFileFacts& facts, const LevelCounts& counts, std::vector<Problem>& problems) {
+    if (facts.IgnoredTextLine != 0) {
+        problems.push_back({ProblemKind::IgnoredText, facts.IgnoredTextLine,
                             "байт 26 завершает базу, текст после него программы не читают"});
     }
-    const LevelCounts counts = CountLevels(base);
     for (int level = 1; level <= core::LevelCount; ++level) {
         if (counts[static_cast<std::size_t>(level)] == 0) {
             problems.push_back(
@@ -117,6 +117,16 @@ std::vector<Problem> CheckFormat(const BaseFile& base) {
                  "нет ни одной записи уровня " + std::to_string(level) + ": программы не начнут игру"});
         }
     }
+}
+
+std::vector<Problem> CheckFormat(const BaseFile& base) {
+    std::vector<Problem> problems;
+    RepeatedQuestions questions;
+    for (const BaseRecord& record : base.Records) {
+        CheckRecordFormat(record, problems);
+        questions.Add(record, problems);
+    }
+    CheckFileLayout(base, CountLevels(base), problems);
     return problems;
 }
 

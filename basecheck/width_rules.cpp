@@ -8,12 +8,15 @@ std::string Pixels(const Room& room) {
     return std::to_string(room.Used) + " пикс. при " + std::to_string(room.Available) + " возможных";
 }
 
-void AddIfTooWide(std::vector<Problem>& problems, int line, const Room& room, const std::string& what) {
+void AddIfTooWide(std::vector<Problem>& problems, int line, const Room& room, std::size_t index,
+                  const char* where) {
     if (!room.Fits())
-        problems.push_back({ProblemKind::TooWide, line, what + ": " + Pixels(room)});
+        problems.push_back({ProblemKind::TooWide, line, RoleOfLine(index) + where + ": " + Pixels(room)});
 }
 
 void CheckQuestion(const BaseRecord& record, const TextFit& fit, std::vector<Problem>& problems) {
+    if (record.Lines[QuestionLine].empty())
+        return;
     const QuestionRoom room = fit.QuestionOnLabel(record.Lines[QuestionLine]);
     const int line = record.LineNumber(QuestionLine);
     if (!room.Width.Fits()) {
@@ -28,26 +31,30 @@ void CheckQuestion(const BaseRecord& record, const TextFit& fit, std::vector<Pro
 
 } // namespace
 
+void CheckRecordWidths(const BaseRecord& record, const TextFit& fit, std::vector<Problem>& problems) {
+    if (!record.IsWhole())
+        return;
+    CheckQuestion(record, fit, problems);
+    for (std::size_t index = CorrectAnswerLine; index < LevelLine; ++index) {
+        const std::string& answer = record.Lines[index];
+        // An empty text fits anywhere; the format's rules report it.
+        if (answer.empty())
+            continue;
+        const int line = record.LineNumber(index);
+        AddIfTooWide(problems, line, fit.AnswerOnButton(answer), index, " не помещается на кнопке ответа");
+        if (index == CorrectAnswerLine) {
+            AddIfTooWide(problems, line, fit.CorrectAnswerOnNotice(answer), index,
+                         " не помещается в окне «Правильный ответ:»");
+        }
+        AddIfTooWide(problems, line, fit.AnswerOnHintNotice(answer), index,
+                     " не помещается в окне подсказки «75%»");
+    }
+}
+
 std::vector<Problem> CheckWidths(const BaseFile& base, const TextFit& fit) {
     std::vector<Problem> problems;
-    for (const BaseRecord& record : base.Records) {
-        if (!record.IsWhole())
-            continue;
-        CheckQuestion(record, fit, problems);
-        for (std::size_t index = CorrectAnswerLine; index < LevelLine; ++index) {
-            const std::string& answer = record.Lines[index];
-            const int line = record.LineNumber(index);
-            const std::string role = RoleOfLine(index);
-            AddIfTooWide(problems, line, fit.AnswerOnButton(answer),
-                         role + " не помещается на кнопке ответа");
-            if (index == CorrectAnswerLine) {
-                AddIfTooWide(problems, line, fit.CorrectAnswerOnNotice(answer),
-                             role + " не помещается в окне «Правильный ответ:»");
-            }
-            AddIfTooWide(problems, line, fit.AnswerOnHintNotice(answer),
-                         role + " не помещается в окне подсказки «75%»");
-        }
-    }
+    for (const BaseRecord& record : base.Records)
+        CheckRecordWidths(record, fit, problems);
     return problems;
 }
 

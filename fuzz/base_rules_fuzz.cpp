@@ -6,7 +6,10 @@
 #include "core/quiz_error.h"
 #include "format_rules.h"
 #include "fuzz_support.h"
+#include "give_away_rules.h"
+#include "problem_list.h"
 
+#include <algorithm>
 #include <numeric>
 #include <sstream>
 
@@ -35,16 +38,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const basecheck::LevelCounts counts = basecheck::CountLevels(base);
     Check(static_cast<std::size_t>(std::accumulate(counts.begin(), counts.end(), 0)) == base.Records.size(),
           "levels counted");
-    std::vector<basecheck::Problem> problems = basecheck::CheckFormat(base);
-    const std::vector<basecheck::Problem> shared = basecheck::CheckSharedAnswers(base);
-    problems.insert(problems.end(), shared.begin(), shared.end());
-    for (const basecheck::Problem& problem : problems) {
-        Check(problem.Line >= 0 && static_cast<std::size_t>(problem.Line) <= lineCount + 1, "finding's line",
-              std::to_string(problem.Line));
-        Check(!problem.Message.empty(), "finding without a message");
+    basecheck::ProblemList problems;
+    std::vector<int> lines;
+    for (const auto& rule : {basecheck::CheckFormat, basecheck::CheckSharedAnswers,
+                             basecheck::CheckSharedOptions, basecheck::CheckGiveAways}) {
+        for (basecheck::Problem& problem : rule(base)) {
+            Check(problem.Line >= 0 && static_cast<std::size_t>(problem.Line) <= lineCount + 1,
+                  "finding's line", std::to_string(problem.Line));
+            Check(!problem.Message.empty(), "finding without a message");
+            lines.push_back(problem.Line);
+            problems.Add(std::move(problem));
+        }
     }
+    // The report: the counts, the earliest findings by line, no more than the bound, then the total.
     std::ostringstream report;
     basecheck::WriteReport(report, "base.txt", counts, problems);
-    Check(!report.str().empty(), "empty report");
+    std::vector<std::string> reportLines;
+    std::istringstream reading(report.str());
+    for (std::string line; std::getline(reading, line);)
+        reportLines.push_back(line);
+    const std::size_t shown = std::min(lines.size(), basecheck::ProblemList::MaxShown);
+    const std::size_t header = 1 + core::LevelCount + (counts[0] > 0 ? 1 : 0);
+    Check(reportLines.size() == header + shown + 1, "report lines", std::to_string(reportLines.size()));
+    std::sort(lines.begin(), lines.end());
+    for (std::size_t at = 0; at < shown; ++at) {
+        const std::string& line = reportLines[header + at];
+        const std::string where =
+            lines[at] > 0 ? "base.txt:" + std::to_string(lines[at]) + ": " : std::string("base.txt: ");
+        Check(line.rfind(where, 0) == 0, "finding out of line order", line);
+    }
+    const std::string total =
+        lines.empty() ? "Проблем не найдено." : "Проблем: " + std::to_string(lines.size());
+    Check(reportLines.back().rfind(total, 0) == 0, "total", reportLines.back());
     return 0;
 }

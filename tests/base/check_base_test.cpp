@@ -59,6 +59,30 @@ TEST_F(CheckBaseTest, ListsEveryProblemInLineOrderAndExitsOne) {
     EXPECT_NE(report.find("Проблем: 5.\n"), std::string::npos) << report;
 }
 
+// A hostile base of many copies of one faulty record: the report stays short and says how many in all.
+TEST_F(CheckBaseTest, ManyFindingsGiveAShortReportWithTheirNumber) {
+    std::string base = CleanBase();
+    for (int copy = 0; copy < 3000; ++copy)
+        base += Record("Q1", "A", "", "A", "D", "1");
+    WriteFile("base.txt", base);
+    EXPECT_EQ(Check("base.txt"), basecheck::ProblemsFound);
+    const std::string report = Out.str();
+    EXPECT_LT(report.size(), 200'000u);
+    EXPECT_NE(report.find("base.txt:91: "), std::string::npos) << report.substr(0, 2000);
+    // Each copy repeats a question, has an empty answer and gives an answer twice; their shared right
+    // answer is one finding.
+    EXPECT_NE(report.find("Проблем: 9001, показаны первые 1000.\n"), std::string::npos)
+        << report.substr(report.size() - 200);
+}
+
+// A file known to be beyond the reader's bound is refused before it is read: a sparse file costs nothing.
+TEST_F(CheckBaseTest, AFileBeyondTheBoundIsRefusedUnread) {
+    WriteFile("base.txt", "");
+    std::filesystem::resize_file("base.txt", (std::uintmax_t{3} << 30) / 2);
+    EXPECT_EQ(Check("base.txt"), basecheck::Unreadable);
+    EXPECT_NE(Err.str().find("is longer than 1073741824 bytes"), std::string::npos) << Err.str();
+}
+
 TEST_F(CheckBaseTest, AUtf8FileIsReportedAloneAndExitsOne) {
     WriteFile("base.txt", "Сколько ног у паука?\r\n8\r\n6\r\n10\r\n4\r\n1\r\n");
     EXPECT_EQ(Check("base.txt"), basecheck::ProblemsFound);
