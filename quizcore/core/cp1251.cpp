@@ -73,4 +73,80 @@ bool LooksLikeUtf8(std::string_view bytes) {
     return beyondAscii;
 }
 
+namespace {
+
+// The byte of a character, or -1 when Windows-1251 has none for it.
+int ByteOf(char32_t code) {
+    if (code < 0x80)
+        return static_cast<int>(code);
+    for (std::size_t at = 0; at < UpperHalf.size(); ++at) {
+        if (UpperHalf[at] == code && code != 0xFFFD)
+            return static_cast<int>(0x80 + at);
+    }
+    return -1;
+}
+
+void Append(Cp1251Text& result, char32_t code, std::size_t index) {
+    if (!result.Whole())
+        return;
+    const int byte = ByteOf(code);
+    if (byte < 0) {
+        result.FailedAt = index;
+        result.Failed = code;
+    } else {
+        result.Bytes.push_back(static_cast<char>(byte));
+    }
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+} // namespace
+
+Cp1251Text Utf16ToCp1251(std::u16string_view text) {
+    Cp1251Text result;
+    std::size_t index = 0;
+    for (std::size_t at = 0; at < text.size() && result.Whole(); ++at, ++index) {
+        char32_t code = text[at];
+        // A character beyond the basic plane is never in Windows-1251; it counts as one.
+        if (code >= 0xD800 && code <= 0xDBFF && at + 1 < text.size())
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
+        Append(result, code, index);
+    }
+    return result;
+}
+
+Cp1251Text Utf8ToCp1251(std::string_view text) {
+    Cp1251Text result;
+    std::size_t index = 0;
+    for (std::size_t at = 0; at < text.size() && result.Whole(); ++index) {
+        const long code = DecodeUtf8(text, at);
+        if (code < 0) {
+            result.FailedAt = index;
+            result.Failed = 0;
+        } else {
+            Append(result, static_cast<char32_t>(code), index);
+        }
+    }
+    return result;
+}
+
+std::string Cp1251ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char16_t code : Cp1251ToUtf16(bytes))
+        AppendUtf8(out, code);
+    return out;
+}
+
 } // namespace core

@@ -1,0 +1,127 @@
+#include "base_formats.h"
+
+#include "base_text_format.h"
+#include "master_files_format.h"
+#include "spreadsheet_format.h"
+
+#include "core/file_replacement.h"
+#include "core/text_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace editor {
+
+namespace {
+
+std::string Extension(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+// The bytes of a plain file within the readers' bound, as they stand.
+std::optional<std::string> RawBytes(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uint64_t>(status.st_size) <= core::TextFileReader::MaxFileBytes) {
+        bytes.emplace(static_cast<std::size_t>(status.st_size), '\0');
+        std::size_t done = 0;
+        while (done < bytes->size()) {
+            const ssize_t got = ::read(descriptor, bytes->data() + done, bytes->size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        char more;
+        if (done != bytes->size() || ::read(descriptor, &more, 1) != 0)
+            bytes.reset();
+    }
+    ::close(descriptor);
+    return bytes;
+}
+
+} // namespace
+
+BaseFormat FormatOfPath(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return BaseFormat::MasterFolder;
+    const std::string extension = Extension(path);
+    if (extension == ".csv")
+        return BaseFormat::Spreadsheet;
+    if (extension == ".tsv" || extension == ".tab")
+        return BaseFormat::TabSeparated;
+    return BaseFormat::BaseText;
+}
+
+std::optional<BaseFormat> FormatNamed(const std::string& name) {
+    if (name == "base")
+        return BaseFormat::BaseText;
+    if (name == "master")
+        return BaseFormat::MasterFolder;
+    if (name == "csv")
+        return BaseFormat::Spreadsheet;
+    if (name == "tsv")
+        return BaseFormat::TabSeparated;
+    return std::nullopt;
+}
+
+OpenedBase OpenBase(const std::string& path, BaseFormat format) {
+    OpenedBase opened;
+    opened.Format = format;
+    switch (format) {
+    case BaseFormat::BaseText:
+        opened.Records = ReadBaseText(path);
+        break;
+    case BaseFormat::MasterFolder:
+        opened.Records = ReadMasterFolder(path);
+        return opened;
+    case BaseFormat::Spreadsheet:
+    case BaseFormat::TabSeparated:
+        opened.Records = ReadSpreadsheet(path);
+        break;
+    }
+    opened.Bytes = RawBytes(path);
+    return opened;
+}
+
+std::string BytesOf(const QuestionRecords& records, BaseFormat format) {
+    switch (format) {
+    case BaseFormat::BaseText:
+        return BaseTextOf(records);
+    case BaseFormat::Spreadsheet:
+        return SpreadsheetOf(records, Separator::Comma);
+    case BaseFormat::TabSeparated:
+        return SpreadsheetOf(records, Separator::Tab);
+    case BaseFormat::MasterFolder:
+        break;
+    }
+    return {};
+}
+
+void SaveBase(const std::string& path, BaseFormat format, const QuestionRecords& records) {
+    if (format == BaseFormat::MasterFolder)
+        WriteMasterFolder(path, records);
+    else
+        SaveBytes(path, BytesOf(records, format));
+}
+
+void SaveBytes(const std::string& path, const std::string& bytes) {
+    core::FileUpdate file(path);
+    file.Replace(bytes);
+}
+
+} // namespace editor

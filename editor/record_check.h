@@ -1,0 +1,37 @@
+#pragma once
+
+#include "question_record.h"
+
+#include "base_problem.h"
+#include "text_fit.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+// Which text of a record a finding is about.
+enum class RecordField { Question, CorrectAnswer, WrongAnswer1, WrongAnswer2, WrongAnswer3, Level, Whole };
+
+// A finding of the checker, placed on its record; the base as a whole has no record (NoRecord).
+struct RecordProblem {
+    static constexpr std::size_t NoRecord = static_cast<std::size_t>(-1);
+    std::size_t Record = NoRecord;
+    RecordField Field = RecordField::Whole;
+    // The line of the base.txt the records would be saved as, as lumerka-basecheck reports it; 0 for none.
+    int BaseLine = 0;
+    basecheck::ProblemKind Kind{};
+    std::string Message;
+};
+
+struct RecordCheck {
+    // At most basecheck::ProblemList::MaxShown, in the order of the records.
+    std::vector<RecordProblem> Problems;
+    std::size_t Total = 0;
+};
+
+// Every rule of lumerka-basecheck over the records, laid out as the base.txt they would be saved as.
+RecordCheck CheckRecords(const QuestionRecords& records, const basecheck::TextFit& fit);
+
+} // namespace editor

@@ -1,0 +1,139 @@
+#include "base_formats.h"
+#include "base_text_format.h"
+#include "format_error.h"
+#include "master_files_format.h"
+#include "spreadsheet_format.h"
+#include "temp_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using editor::BaseFormat;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+class FormatsTest : public testing_support::InTempDirectory {};
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// The shipped base through a table and back is the same file, byte for byte; the master files give the
+// very base that data/compose-base makes of them.
+TEST_F(FormatsTest, TheShippedBaseGoesThroughEveryFormAndBackUnchanged) {
+    const std::string shipped = FileBytes(LUMERKA_SHIPPED_BASE);
+    const editor::QuestionRecords fromMaster = editor::ReadMasterFolder(LUMERKA_SOURCE_DIR "/data/base");
+    EXPECT_EQ(editor::BaseTextOf(fromMaster), shipped);
+    for (const BaseFormat format :
+         {BaseFormat::Spreadsheet, BaseFormat::TabSeparated, BaseFormat::MasterFolder}) {
+        const std::string path = format == BaseFormat::MasterFolder ? "master" : "table";
+        editor::SaveBase(path, format, fromMaster);
+        const editor::OpenedBase back = editor::OpenBase(path, format);
+        EXPECT_EQ(back.Records, fromMaster) << path;
+        EXPECT_EQ(editor::BaseTextOf(back.Records), shipped) << path;
+    }
+    for (int level = 1; level <= 15; ++level) {
+        const std::string name = (level < 10 ? "/level_0" : "/level_") + std::to_string(level) + ".txt";
+        EXPECT_EQ(FileBytes("master" + name), FileBytes(LUMERKA_SOURCE_DIR "/data/base" + name)) << name;
+    }
+}
+
+// Windows-1251 for «Сколько ног у паука?» and «Восемь»; a table as LibreOffice writes it with its
+// defaults for Russian: semicolons, Windows-1251, quotes where a field holds a quote or a separator.
+const std::string Question = "\xD1\xEA\xEE\xEB\xFC\xEA\xEE \xED\xEE\xE3 \xF3 \xEF\xE0\xF3\xEA\xE0?";
+const std::string Eight = "\xC2\xEE\xF1\xE5\xEC\xFC";
+
+TEST_F(FormatsTest, ReadsTablesAsSpreadsheetsWriteThem) {
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+    };
+    const std::vector<Case> cases = {
+        {"LibreOffice, Windows-1251, semicolons, header",
+         "Question;Right;W1;W2;W3;Level;Topic\r\n" + Question + ";" + Eight +
+             ";\"Six; or so\";\"Say \"\"ten\"\"\";4;1;" + "nature\r\n"},
+        {"Excel, UTF-8 with a byte order mark, commas, no header",
+         "\xEF\xBB\xBF\xD0\xA1\xD0\xBA\xD0\xBE\xD0\xBB\xD1\x8C\xD0\xBA\xD0\xBE \xD0\xBD\xD0\xBE\xD0\xB3 "
+         "\xD1\x83 "
+         "\xD0\xBF\xD0\xB0\xD1\x83\xD0\xBA\xD0\xB0?,\xD0\x92\xD0\xBE\xD1\x81\xD0\xB5\xD0\xBC\xD1\x8C,\"Six; "
+         "or "
+         "so\",\"Say \"\"ten\"\"\",4,1,nature\n"},
+        {"tabs, no line end at the end",
+         Question + "\t" + Eight + "\tSix; or so\t\"Say \"\"ten\"\"\"\t4\t1\tnature"},
+    };
+    editor::QuestionRecord expected;
+    expected.Question = Question;
+    expected.CorrectAnswer = Eight;
+    expected.WrongAnswers = {"Six; or so", "Say \"ten\"", "4"};
+    expected.Level = "1";
+    expected.Topic = "nature";
+    for (const Case& c : cases) {
+        WriteFile("table.csv", c.Bytes);
+        EXPECT_EQ(editor::ReadSpreadsheet("table.csv"), editor::QuestionRecords{expected}) << c.Name;
+    }
+}
+
+// A file read in part would lose what was not read: it is refused, with the line that stopped it.
+TEST_F(FormatsTest, AFileThatCannotBeReadInFullSaysWhichLineAndWhy) {
+    struct Case {
+        const char* Name;
+        BaseFormat Format;
+        std::string Bytes;
+        std::string Message;
+    };
+    const std::string record = "Q\r\nA\r\nB\r\nC\r\nD\r\n1\r\n";
+    const std::vector<Case> cases = {
+        {"record cut short", BaseFormat::BaseText, record + "Q\r\nA\r\n", "строка 7: запись не окончена"},
+        {"text after the end mark", BaseFormat::BaseText, record + "\x1a\r\nmore\r\n", "строка 7: "},
+        {"UTF-8 base", BaseFormat::BaseText, "\xD0\xA1\r\nA\r\nB\r\nC\r\nD\r\n1\r\n", "строка 1: "},
+        {"row too short", BaseFormat::Spreadsheet, "Q,A,B,C,D,1\nQ2,A,B,C,1\n", "строка 2: полей 5"},
+        {"unclosed quote", BaseFormat::Spreadsheet, "Q,A,B,C,D,1\n\"Q2,A,B,C,D,1\n", "строка 2: кавычка"},
+        {"line break in a field", BaseFormat::Spreadsheet, "Q,A,B,C,D,1\n\"Q\n2\",A,B,C,D,1\n",
+         "строка 2: в поле 1 перевод строки"},
+        {"text after a closing quote", BaseFormat::Spreadsheet, "\"Q\"x,A,B,C,D,1\n",
+         "строка 1: после закрывающей"},
+        {"a character Windows-1251 lacks", BaseFormat::Spreadsheet, "Q,A,B,C,D,1\nQ,\xE2\x88\x9A,B,C,D,1\n",
+         "строка 2: знака U+221A (знак 1) нет в Windows-1251"},
+    };
+    for (const Case& c : cases) {
+        WriteFile("file", c.Bytes);
+        try {
+            editor::OpenBase("file", c.Format);
+            ADD_FAILURE() << c.Name << ": opened";
+        } catch (const editor::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos)
+                << c.Name << ": " << error.what();
+        }
+    }
+}
+
+TEST_F(FormatsTest, MasterFilesNameTheFileAndLineThatStopsThem) {
+    std::filesystem::create_directory("master");
+    WriteFile("master/level_01.txt", "# nature\nQ\nA\nB\nC\nD\n1\nQ2\nA\nB\nC\nD\n1\n");
+    try {
+        editor::ReadMasterFolder("master");
+        ADD_FAILURE() << "opened";
+    } catch (const editor::FormatError& error) {
+        EXPECT_STREQ(error.what(),
+                     "level_01.txt, строка 8: здесь должна начинаться запись со строки темы «# тема»");
+    }
+}
+
+TEST_F(FormatsTest, KeepsTheBytesOfAFileForASaveOfTheUnchangedBase) {
+    const std::string lfOnly = "Q\nA\nB\nC\nD\n1\n";
+    WriteFile("base.txt", lfOnly);
+    const editor::OpenedBase base = editor::OpenBase("base.txt", BaseFormat::BaseText);
+    ASSERT_TRUE(base.Bytes);
+    EXPECT_EQ(*base.Bytes, lfOnly);
+    EXPECT_EQ(editor::BaseTextOf(base.Records), "Q\r\nA\r\nB\r\nC\r\nD\r\n1\r\n");
+}
+
+} // namespace
