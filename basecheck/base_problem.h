@@ -28,6 +28,10 @@ struct Problem {
     // 0 when the problem is of the file as a whole.
     int Line = 0;
     std::string Message;
+
+    // What only a reader can judge, such as options that give the answer away: the author is told, but
+    // the base is not faulty for it.
+    bool IsWarning() const { return Kind == ProblemKind::GiveAway || Kind == ProblemKind::SharedOptions; }
 };
 
 // Where a check that looks across records hands its findings, so that they need not all be held at once.

@@ -10,7 +10,7 @@ void WriteProblem(std::ostream& out, const std::string& name, const Problem& pro
     out << name;
     if (problem.Line > 0)
         out << ':' << problem.Line;
-    out << ": " << problem.Message << '\n';
+    out << (problem.IsWarning() ? ": предупреждение: " : ": ") << problem.Message << '\n';
 }
 
 } // namespace
@@ -27,12 +27,14 @@ void WriteReport(std::ostream& out, const std::string& name, const LevelCounts& 
     const std::vector<Problem> shown = problems.Shown();
     for (const Problem& problem : shown)
         WriteProblem(out, name, problem);
-    if (problems.Total() == 0)
+    if (problems.Faults() == 0)
         out << "Проблем не найдено.\n";
-    else if (shown.size() == problems.Total())
-        out << "Проблем: " << problems.Total() << ".\n";
     else
-        out << "Проблем: " << problems.Total() << ", показаны первые " << shown.size() << ".\n";
+        out << "Проблем: " << problems.Faults() << ".\n";
+    if (problems.Warnings() > 0)
+        out << "Предупреждений: " << problems.Warnings() << ".\n";
+    if (shown.size() < problems.Total())
+        out << "Показаны первые " << shown.size() << " из " << problems.Total() << " по порядку строк.\n";
 }
 
 void WriteUtf8Report(std::ostream& out, const std::string& name) {

@@ -31,7 +31,7 @@ ExitStatus CheckReadBase(const std::string& path, std::ostream& out, std::ostrea
     }
     check.Finish(facts);
     WriteReport(out, path, check.Counts(), check.Problems());
-    return check.Problems().Total() == 0 ? NoProblem : ProblemsFound;
+    return check.Problems().Faults() == 0 ? NoProblem : ProblemsFound;
 }
 
 } // namespace

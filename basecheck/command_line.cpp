@@ -30,7 +30,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Проверяет файл базы вопросов: считает записи каждого уровня и перечисляет проблемы\n"
-                       "в виде «файл:строка: что не так». Код выхода: 0 — проблем нет, 1 — они есть,\n"
+                       "в виде «файл:строка: что не так». Код выхода: 0 — проблем нет (предупреждения\n"
+                       "не в счёт), 1 — они есть,"
                        "2 — файл не удалось прочитать."));
     parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("файл базы, например base.txt"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

@@ -15,6 +15,7 @@ template <typename Kept> bool EarlierInReport(const Kept& a, const Kept& b) {
 void ProblemList::Add(Problem problem) {
     // A max-heap by report order: its top is the latest kept finding, the first to give way.
     const auto later = [](const Kept& a, const Kept& b) { return EarlierInReport(a, b); };
+    WarningCount += problem.IsWarning() ? 1 : 0;
     Kept kept{std::move(problem), Count++};
     if (Heap.size() < MaxShown) {
         Heap.push_back(std::move(kept));

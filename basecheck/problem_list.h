@@ -15,6 +15,9 @@ public:
 
     void Add(Problem problem);
     std::size_t Total() const { return Count; }
+    // Of them, the warnings.
+    std::size_t Warnings() const { return WarningCount; }
+    std::size_t Faults() const { return Count - WarningCount; }
     // The kept findings in line order; findings of one line in the order they were added.
     std::vector<Problem> Shown() const;
 
@@ -25,6 +28,7 @@ private:
     };
     std::vector<Kept> Heap;
     std::size_t Count = 0;
+    std::size_t WarningCount = 0;
 };
 
 } // namespace basecheck

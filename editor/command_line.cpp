@@ -60,15 +60,18 @@ int Check(const OpenedBase& base, const std::string& path, std::ostream& out) {
             else
                 out << ": запись " << problem.Record + 1;
         }
-        out << ": " << problem.Message << '\n';
+        out << (problem.Warning ? ": предупреждение: " : ": ") << problem.Message << '\n';
     }
-    if (check.Total == 0)
+    const std::size_t faults = check.Total - check.Warnings;
+    if (faults == 0)
         out << "Проблем не найдено.\n";
-    else if (check.Total == check.Problems.size())
-        out << "Проблем: " << check.Total << ".\n";
     else
-        out << "Проблем: " << check.Total << ", показаны первые " << check.Problems.size() << ".\n";
-    return check.Total == 0 ? Done : ProblemsFound;
+        out << "Проблем: " << faults << ".\n";
+    if (check.Warnings > 0)
+        out << "Предупреждений: " << check.Warnings << ".\n";
+    if (check.Problems.size() < check.Total)
+        out << "Показаны первые " << check.Problems.size() << " из " << check.Total << " по порядку строк.\n";
+    return faults == 0 ? Done : ProblemsFound;
 }
 
 } // namespace

@@ -16,9 +16,11 @@ RecordCheck CheckRecords(const QuestionRecords& records, const basecheck::TextFi
     check.Finish({});
     RecordCheck result;
     result.Total = check.Problems().Total();
+    result.Warnings = check.Problems().Warnings();
     for (basecheck::Problem& problem : check.Problems().Shown()) {
         RecordProblem& placed = result.Problems.emplace_back();
         placed.Kind = problem.Kind;
+        placed.Warning = problem.IsWarning();
         placed.Message = std::move(problem.Message);
         placed.BaseLine = problem.Line;
         if (problem.Line > 0) {

@@ -22,6 +22,7 @@ struct RecordProblem {
     // The line of the base.txt the records would be saved as, as lumerka-basecheck reports it; 0 for none.
     int BaseLine = 0;
     basecheck::ProblemKind Kind{};
+    bool Warning = false;
     std::string Message;
 };
 
@@ -29,6 +30,8 @@ struct RecordCheck {
     // At most basecheck::ProblemList::MaxShown, in the order of the records.
     std::vector<RecordProblem> Problems;
     std::size_t Total = 0;
+    // Of them, the warnings: what the author should judge, though the base is not faulty for it.
+    std::size_t Warnings = 0;
 };
 
 // Every rule of lumerka-basecheck over the records, laid out as the base.txt they would be saved as.

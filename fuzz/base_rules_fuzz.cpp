@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reportLines.push_back(line);
     const std::size_t shown = std::min(lines.size(), basecheck::ProblemList::MaxShown);
     const std::size_t header = 1 + core::LevelCount + (counts[0] > 0 ? 1 : 0);
-    Check(reportLines.size() == header + shown + 1, "report lines", std::to_string(reportLines.size()));
+    const std::size_t footer = 1 + (problems.Warnings() > 0 ? 1 : 0) + (shown < lines.size() ? 1 : 0);
+    Check(reportLines.size() == header + shown + footer, "report lines", std::to_string(reportLines.size()));
     std::sort(lines.begin(), lines.end());
     for (std::size_t at = 0; at < shown; ++at) {
         const std::string& line = reportLines[header + at];
@@ -67,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             lines[at] > 0 ? "base.txt:" + std::to_string(lines[at]) + ": " : std::string("base.txt: ");
         Check(line.rfind(where, 0) == 0, "finding out of line order", line);
     }
-    const std::string total =
-        lines.empty() ? "Проблем не найдено." : "Проблем: " + std::to_string(lines.size());
-    Check(reportLines.back().rfind(total, 0) == 0, "total", reportLines.back());
+    const std::string faults = problems.Faults() == 0 ? "Проблем не найдено."
+                                                      : "Проблем: " + std::to_string(problems.Faults()) + ".";
+    Check(reportLines[header + shown] == faults, "total", reportLines[header + shown]);
     return 0;
 }

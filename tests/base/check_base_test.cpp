@@ -71,7 +71,8 @@ TEST_F(CheckBaseTest, ManyFindingsGiveAShortReportWithTheirNumber) {
     EXPECT_NE(report.find("base.txt:91: "), std::string::npos) << report.substr(0, 2000);
     // Each copy repeats a question, has an empty answer and gives an answer twice; their shared right
     // answer is one finding.
-    EXPECT_NE(report.find("Проблем: 9001, показаны первые 1000.\n"), std::string::npos)
+    EXPECT_NE(report.find("Проблем: 9001.\nПоказаны первые 1000 из 9001 по порядку строк.\n"),
+              std::string::npos)
         << report.substr(report.size() - 200);
 }
 
@@ -81,6 +82,18 @@ TEST_F(CheckBaseTest, AFileBeyondTheBoundIsRefusedUnread) {
     std::filesystem::resize_file("base.txt", (std::uintmax_t{3} << 30) / 2);
     EXPECT_EQ(Check("base.txt"), basecheck::Unreadable);
     EXPECT_NE(Err.str().find("is longer than 1073741824 bytes"), std::string::npos) << Err.str();
+}
+
+// Options that give the answer away are for the author to judge: they are listed, but the base passes.
+TEST_F(CheckBaseTest, WarningsAreListedButTheBasePasses) {
+    WriteFile("base.txt", CleanBase() + Record("Q16", "A1", "Hans Jakob Christoffel", "B1", "C1", "9"));
+    EXPECT_EQ(Check("base.txt"), basecheck::NoProblem);
+    const std::string report = Out.str();
+    EXPECT_NE(
+        report.find("base.txt:91: предупреждение: три или больше ответов повторяют ответы записи строки 1"),
+        std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Проблем не найдено.\nПредупреждений: 1.\n"), std::string::npos) << report;
 }
 
 TEST_F(CheckBaseTest, AUtf8FileIsReportedAloneAndExitsOne) {
