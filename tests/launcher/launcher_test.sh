@@ -334,6 +334,12 @@ if [ "$(id -u)" -eq 0 ]; then
     rm "$shared/lumerka"
     run lumerka-game HOME="$work/home" XDG_DATA_HOME="$shared"
     expect "the player's own folder made in a shared data home: started in it" started_in "$shared/lumerka"
+    home="$work/link to mine"
+    mkdir -p "$home/.local/share"
+    ln -s "$mine" "$home/.local/share/lumerka"
+    chown -Rh "$player" "$home"
+    run lumerka-game HOME="$home"
+    expect "the player's link to a folder of their own: started in it" started_in "$mine"
 else
     echo "skipped: refusals of another user's folder (they need root to make one)"
 fi
