@@ -103,6 +103,7 @@ mkdir "$home"
 play="$home/.local/share/lumerka"
 run lumerka-game HOME="$home"
 expect "a new player: exit 0" [ "$status" -eq 0 ]
+expect "a new player: nothing said" [ ! -s "$work/err" ]
 expect "a new player: started in the play folder" started_in "$play"
 expect "a new player: arguments passed on" [ "$(sed -n '2,$p' "$log")" = "$(printf 'first argument\n*')" ]
 expect "a new player: base.txt links to the installed base" [ "$(readlink "$play/base.txt")" = "$shipped/base" ]
