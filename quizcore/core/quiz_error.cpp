@@ -19,6 +19,8 @@ std::string MessageForErrno(int errorNumber) {
     case EACCES:
     case EPERM:
     case EROFS:
+    // A folder where a file should be may not be read or written as one.
+    case EISDIR:
         return "File access denied";
     default:
         return "I/O error " + std::to_string(errorNumber);

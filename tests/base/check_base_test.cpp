@@ -107,7 +107,7 @@ TEST_F(CheckBaseTest, AFileThatCannotBeReadGivesTheSystemsMessageAndExitTwo) {
     std::filesystem::create_directory("folder");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"missing.txt", "File not found"},
-        {"folder", "I/O error 21"},
+        {"folder", "File access denied"},
     };
     for (const auto& [path, message] : cases) {
         EXPECT_EQ(Check(path), basecheck::Unreadable) << path;

@@ -18,7 +18,7 @@ TEST(MessageForErrno, NamesEachCauseAsThePlayerSeesIt) {
         {EACCES, "File access denied"},
         {EPERM, "File access denied"},
         {EROFS, "File access denied"},
-        {EISDIR, "I/O error 21"},
+        {EISDIR, "File access denied"},
         {ENOSPC, "I/O error 28"},
         {EIO, "I/O error 5"},
     };

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(TextFile, OpenErrors,
                          ::testing::Values(OpenCase{"Missing", "missing.txt", "File not found"},
                                            OpenCase{"UnderAFile", "plain.txt/base.txt", "Invalid filename"},
                                            OpenCase{"NameTooLong", std::string(300, 'n'), "Invalid filename"},
-                                           OpenCase{"Folder", "folder", "I/O error 21"}),
+                                           OpenCase{"Folder", "folder", "File access denied"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

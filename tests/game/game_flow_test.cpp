@@ -161,7 +161,7 @@ TEST_F(GameFlow, UnreadableBaseAtStartUpLeavesThePlaceholders) {
     std::filesystem::remove("base.txt");
     std::filesystem::create_directory("base.txt");
     Start();
-    EXPECT_EQ(testing_support::ErrorBoxTexts(), QStringList{"I/O error 21."});
+    EXPECT_EQ(testing_support::ErrorBoxTexts(), QStringList{"File access denied."});
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(Window().QuestionLabel->text(), "Label29");
     for (int slot = 1; slot <= 4; ++slot)

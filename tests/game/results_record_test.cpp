@@ -174,7 +174,7 @@ TEST_F(ResultsRecord, FileThatCannotBeReadCountsNothingAndIsNeverCreated) {
     EXPECT_EQ(Counts.Lines, game::ResultCountTexts{});
 
     fs::create_directory("stat.txt");
-    EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "I/O error 21");
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "File access denied");
     EXPECT_EQ(Counts.Lines, game::ResultCountTexts{});
 
     fs::remove("stat.txt");

@@ -60,7 +60,7 @@ TEST_F(StartUp, UnreadableBaseIsReportedAndLeavesThePlaceholders) {
              std::filesystem::remove("base.txt");
              std::filesystem::create_directory("base.txt");
          },
-         "I/O error 21."},
+         "File access denied."},
         {"no level 7",
          [] {
              std::string base;
