@@ -55,8 +55,9 @@ FaultCase CaseOf(Fault fault) {
     c.Calls.Flush = [](int) { return 0; };
     switch (fault) {
     case Fault::OpenTemporary:
-        c.Calls.Open = [](const char* path, int flags, mode_t mode) {
-            return std::string(path).ends_with(".tmp") ? Failing(EMFILE) : ::open(path, flags, mode);
+        c.Calls.Open = [](int folder, const char* name, int flags, mode_t mode) {
+            return std::string(name).ends_with(".tmp") ? Failing(EMFILE)
+                                                       : ::openat(folder, name, flags, mode);
         };
         c.Message = "Too many open files";
         break;
@@ -69,9 +70,9 @@ FaultCase CaseOf(Fault fault) {
     case Fault::FullTemporary: {
         // A full disk: the temporary file gets its name but no bytes; the record's own room is there.
         const auto temporary = std::make_shared<int>(-1);
-        c.Calls.Open = [temporary](const char* path, int flags, mode_t mode) {
-            const int descriptor = ::open(path, flags, mode);
-            if (std::string(path).ends_with(".tmp"))
+        c.Calls.Open = [temporary](int folder, const char* name, int flags, mode_t mode) {
+            const int descriptor = ::openat(folder, name, flags, mode);
+            if (std::string(name).ends_with(".tmp"))
                 *temporary = descriptor;
             return descriptor;
         };
@@ -92,11 +93,11 @@ FaultCase CaseOf(Fault fault) {
         c.Message = "I/O error 5";
         break;
     case Fault::Rename:
-        c.Calls.Rename = [](const char*, const char*) { return Failing(EXDEV); };
+        c.Calls.Rename = [](int, const char*, const char*) { return Failing(EXDEV); };
         c.Message = "I/O error 18";
         break;
     case Fault::RefusedRename:
-        c.Calls.Rename = [](const char*, const char*) { return Failing(EPERM); };
+        c.Calls.Rename = [](int, const char*, const char*) { return Failing(EPERM); };
         break;
     case Fault::Reserve:
         c.Calls.Reserve = [](int, off_t) { return Failing(ENOSPC); };

@@ -5,6 +5,7 @@
 #include "core/quiz_error.h"
 #include "core/text_file.h"
 
+#include <fcntl.h>
 #include <limits>
 #include <optional>
 
@@ -15,8 +16,7 @@ namespace {
 constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
 
 // The first sixteen lines of the file; a failure leaves the lines read before it in place.
-void ReadLines(const std::string& path, ResultCountTexts& lines) {
-    core::TextFileReader file(path);
+void ReadLines(core::TextFileReader& file, ResultCountTexts& lines) {
     std::string line;
     for (std::string& entry : lines) {
         file.ReadLine(line);
@@ -63,7 +63,10 @@ std::string RecordBytes(const ResultCountTexts& lines) {
 void LoadResultCounts(ResultsRecord& record) {
     if (!record.Lines[0].empty())
         return;
-    ReadLines(ResultsFileName, record.Lines);
+    // Non-blocking, so that a named pipe in the record's place cannot hold the window.
+    core::TextFileReader file(
+        ResultsFileName, core::OpenRefusingPlantedLinks(ResultsFileName, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    ReadLines(file, record.Lines);
     AddUnwritten(record.Lines, record);
 }
 
@@ -81,7 +84,7 @@ void RecordResult(ResultsRecord& record, int level) {
         // A record just created, emptied, or no plain file has nothing newer than memory to offer.
         reread = update->IsPlainFile() && !update->IsEmpty();
         if (reread)
-            ReadLines(update->Target(), lines);
+            ReadLines(*update->ReadFromStart(), lines);
     } catch (const core::QuizError&) {
         entry = core::IntToStr(value + 1);
         ++record.Unwritten[index];

@@ -39,6 +39,8 @@ public:
     // Opens the file for reading; throws QuizError with the system's message when it cannot. The
     // path is also the file's name in the errors of the bounds.
     explicit TextFileReader(const std::string& path, WhenNothingYet whenNothingYet = WhenNothingYet::Fail);
+    // Reads a file opened already, from the descriptor's position; the reader closes the descriptor.
+    TextFileReader(std::string name, int descriptor);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
@@ -79,7 +81,6 @@ public:
     static constexpr std::uint64_t NoStop = ~std::uint64_t{0};
 
 private:
-    TextFileReader(std::string name, int descriptor);
     bool FillBuffer();
     void ConsumeLine(std::string* line);
 

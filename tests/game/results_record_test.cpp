@@ -183,6 +183,23 @@ TEST_F(ResultsRecord, FileThatCannotBeReadCountsNothingAndIsNeverCreated) {
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh, 1, "1")));
 }
 
+// A path to the record that leads through a folder that is gone is no valid file name, for reading
+// and for creating alike; the record is created nowhere else.
+TEST_F(ResultsRecord, PathThroughAFolderThatIsGoneIsAnInvalidFilename) {
+    fs::create_symlink("gone/stat.txt", "stat.txt");
+    EXPECT_EQ(ErrorOf([&] { game::LoadResultCounts(Counts); }), "Invalid filename");
+    Counts.Lines.fill("0");
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "Invalid filename");
+    EXPECT_EQ(FilesHere(), std::vector<std::string>{"stat.txt"});
+
+    fs::create_directory("play");
+    fs::current_path("play");
+    fs::remove(Directory / "play");
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(Counts, 1); }), "Invalid filename");
+    fs::current_path(Directory);
+    EXPECT_EQ(Entry(1), "2");
+}
+
 TEST_F(ResultsRecord, WritingThatFailsPartWayLeavesTheOldFileWholeAndKeepsTheCount) {
     const std::string old = Lines(With(Fresh, 16, "3"));
     WriteFile("stat.txt", old);

@@ -178,6 +178,10 @@ TEST_F(ResultsWindows, TimeOutWhileTheErrorBoxIsOpenCountsTheLostGameOnce) {
         errno = ENOSPC;
         return -1;
     };
+    fullDisk.WriteAt = [](int, const void*, std::size_t, off_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
     core::SetFileCalls(fullDisk);
     forms::SetErrorBoxRecorder([this](const QString& text) {
         ErrorBoxTexts().append(text);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@ namespace {
 
 using testing_support::ReadFile;
 using testing_support::RecordTest;
+using testing_support::WriteFile;
 
 constexpr int Trials = 300;
 
@@ -66,6 +68,62 @@ TEST_F(RecordTest, WriterKilledAtAnyMomentLeavesAWholeRecordWithEveryReturnedCou
     EXPECT_GT(confirmed, 0);
     // Most kills land inside a writing, between the temporary file's creation and the rename.
     EXPECT_GT(killedWhileWriting, 0);
+}
+
+// Killed before each system call of either way of writing that may change a file, in turn, the writer
+// leaves the old record or the new, whole, and at most its one temporary file, which the next writing
+// replaces.
+TEST_F(RecordTest, WriterKilledAtEachStepOfEitherWayLeavesTheOldRecordOrTheNew) {
+    const std::string old = Lines(With(Fresh(), 16, "9"));
+    const std::string now = Lines(With(Fresh(), 16, "10"));
+    for (const bool inPlace : {false, true}) {
+        int steps = 0;
+        for (int killedAt = 1;; ++killedAt) {
+            std::filesystem::remove(".stat.txt.tmp");
+            std::filesystem::remove("backup.txt");
+            WriteFile("stat.txt", old);
+            if (inPlace)
+                std::filesystem::create_hard_link("stat.txt", "backup.txt");
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                core::FileCalls calls;
+                int step = 0;
+                calls.BeforeChange = [&step, killedAt] {
+                    if (++step == killedAt)
+                        ::raise(SIGKILL);
+                };
+                core::SetFileCalls(calls);
+                game::ResultsRecord record;
+                game::RecordResult(record, 16);
+                _exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            const std::string where =
+                (inPlace ? "in place, step " : "by rename, step ") + std::to_string(killedAt);
+            const std::string left = ReadFile("stat.txt");
+            EXPECT_TRUE(left == old || left == now) << where << ": " << left;
+            std::set<std::string> allowed = {"stat.txt", ".stat.txt.tmp"};
+            if (inPlace) {
+                allowed.insert("backup.txt");
+                EXPECT_EQ(ReadFile("backup.txt"), left) << where;
+            }
+            for (const std::string& name : FilesIn(Directory))
+                EXPECT_TRUE(allowed.contains(name)) << where << ": " << name;
+            game::ResultsRecord next;
+            game::RecordResult(next, 1);
+            EXPECT_EQ(FilesIn(Directory).contains(".stat.txt.tmp"), false) << where;
+            if (WIFEXITED(status)) {
+                EXPECT_EQ(left, now) << where;
+                break;
+            }
+            ASSERT_TRUE(WIFSIGNALED(status)) << where;
+            steps = killedAt;
+        }
+        // Reserving, writing, flushing and closing at the least.
+        EXPECT_GE(steps, 4) << (inPlace ? "in place" : "by rename");
+    }
 }
 
 } // namespace

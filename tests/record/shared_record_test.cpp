@@ -10,7 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/xattr.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -29,6 +34,26 @@ struct stat StatusOf(const char* path) {
     struct stat info {};
     ::stat(path, &info);
     return info;
+}
+
+// Every extended attribute of a file, access lists included, with its value.
+std::map<std::string, std::string> AttributesOf(const char* path) {
+    std::map<std::string, std::string> attributes;
+    std::string names(4096, '\0');
+    const ssize_t length = ::listxattr(path, names.data(), names.size());
+    for (std::size_t at = 0; length > 0 && at < static_cast<std::size_t>(length);) {
+        const std::string name = names.c_str() + at;
+        std::string value(4096, '\0');
+        const ssize_t got = ::getxattr(path, name.c_str(), value.data(), value.size());
+        value.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        attributes[name] = value;
+        at += name.size() + 1;
+    }
+    return attributes;
+}
+
+bool RunCommand(const std::string& command) {
+    return std::system((command + " 2>/dev/null").c_str()) == 0;
 }
 
 class SharedRecord : public RecordTest {
@@ -115,6 +140,100 @@ TEST_F(SharedRecord, ReadOnlyRecordIsDeniedAndTheGameKept) {
     EXPECT_EQ(StatusOf("shared/stat.txt").st_mode & 07777, 0444u);
 }
 
+// A record shared through an access list, or marked with attributes of its own, keeps them all, and
+// the other player goes on counting; a folder whose access list a new file would inherit does not
+// hand it to the record either.
+TEST_F(SharedRecord, AccessListsAndExtendedAttributesStayAsTheyWere) {
+    const struct {
+        const char* Name;
+        std::string Setup;
+        bool SharedWithOther;
+    } cases[] = {
+        {"the record's access list and attribute",
+         "setfacl -m u:nobody:rw shared/stat.txt && setfattr -n user.note -v mine shared/stat.txt", true},
+        {"the folder's inherited access list",
+         "setfacl -d -m u:nobody:rw shared && setfacl -b shared/stat.txt", false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all("shared");
+        fs::create_directory("shared");
+        fs::permissions("shared", fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                                      fs::perms::group_read | fs::perms::others_read);
+        WriteFile("shared/stat.txt", Lines(Fresh()));
+        ::chmod("shared/stat.txt", 0644);
+        if (!RunCommand(c.Setup))
+            GTEST_SKIP() << "no access lists or attributes here: " << c.Setup;
+        const auto before = AttributesOf("shared/stat.txt");
+        const struct stat status = StatusOf("shared/stat.txt");
+
+        fs::current_path("shared");
+        game::ResultsRecord owner;
+        game::RecordResult(owner, 6);
+        fs::current_path(Directory);
+        EXPECT_EQ(AttributesOf("shared/stat.txt"), before) << c.Name;
+        EXPECT_EQ(StatusOf("shared/stat.txt").st_mode, status.st_mode) << c.Name;
+        EXPECT_EQ(ReadFile("shared/stat.txt"), Lines(With(Fresh(), 6, "1"))) << c.Name;
+        EXPECT_EQ(FilesIn("shared"), std::set<std::string>{"stat.txt"}) << c.Name;
+        if (IsRoot() && c.SharedWithOther) {
+            EXPECT_EQ(CountAsOtherPlayer(6), "") << c.Name << ": the access list still lets the other in";
+            EXPECT_EQ(ReadFile("shared/stat.txt"), Lines(With(Fresh(), 6, "2"))) << c.Name;
+            EXPECT_EQ(AttributesOf("shared/stat.txt"), before) << c.Name;
+        }
+    }
+}
+
+// In a sticky folder that everybody may write, a link is followed only when it is the player's own or
+// the folder owner's; another user's link into the player's files is refused, reading and writing.
+TEST_F(SharedRecord, LinkPlantedInAStickyFolderByAnotherUserIsNotFollowed) {
+    if (!IsRoot())
+        GTEST_SKIP() << NeedsRoot;
+    fs::create_directory("home");
+    WriteFile("home/stat.txt", Lines(With(Fresh(), 1, "7")));
+    const struct {
+        const char* Name;
+        mode_t FolderMode;
+        uid_t FolderOwner;
+        uid_t LinkOwner;
+        const char* LinkTo;
+        bool Followed;
+    } cases[] = {
+        {"another user's link", 01777, 0, NobodyId, "../home/stat.txt", false},
+        {"another user's link to a missing file", 01777, 0, NobodyId, "../home/new.txt", false},
+        {"the player's own link", 01777, 0, 0, "../home/stat.txt", true},
+        {"the folder owner's link", 01777, NobodyId, NobodyId, "../home/stat.txt", true},
+        {"another user's link, no sticky bit", 0777, 0, NobodyId, "../home/stat.txt", true},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all("shared");
+        fs::create_directory("shared");
+        ASSERT_EQ(::chown("shared", c.FolderOwner, c.FolderOwner), 0);
+        ASSERT_EQ(::chmod("shared", c.FolderMode), 0);
+        fs::create_symlink(c.LinkTo, "shared/stat.txt");
+        ASSERT_EQ(::lchown("shared/stat.txt", c.LinkOwner, c.LinkOwner), 0);
+        const std::string home = ReadFile("home/stat.txt");
+
+        fs::current_path("shared");
+        game::ResultsRecord reading;
+        const std::string readError = ErrorOf([&] { game::LoadResultCounts(reading); });
+        game::ResultsRecord counting;
+        counting.Lines.fill("0");
+        const std::string countError = ErrorOf([&] { game::RecordResult(counting, 2); });
+        fs::current_path(Directory);
+        if (c.Followed) {
+            EXPECT_EQ(readError, std::string(c.LinkTo).ends_with("stat.txt") ? "no error" : "File not found")
+                << c.Name;
+            EXPECT_EQ(countError, "no error") << c.Name;
+            EXPECT_NE(ReadFile("home/stat.txt"), home) << c.Name;
+        } else {
+            EXPECT_EQ(readError, "File access denied") << c.Name;
+            EXPECT_EQ(countError, "File access denied") << c.Name;
+            EXPECT_EQ(ReadFile("home/stat.txt"), home) << c.Name;
+            EXPECT_EQ(FilesIn("home"), std::set<std::string>{"stat.txt"}) << c.Name;
+            EXPECT_TRUE(fs::is_symlink("shared/stat.txt")) << c.Name;
+        }
+    }
+}
+
 TEST_F(SharedRecord, HardLinkedRecordStaysOneFile) {
     fs::create_hard_link("stat.txt", "stat-link.txt");
     game::ResultsRecord record;
@@ -163,19 +282,39 @@ TEST_F(SharedRecord, GamesCountingAtTheSameMomentLoseNoCount) {
     EXPECT_EQ(FilesIn(Directory), (std::set<std::string>{"shared", "stat.txt"}));
 }
 
-TEST_F(SharedRecord, RecordHeldByAHungCopyFailsInBoundedTimeAndKeepsTheGame) {
+// A copy stopped while it holds the lock: the player is told at once that another program has the
+// record, and the game waits for the next writing.
+TEST_F(SharedRecord, RecordHeldByAStoppedCopyIsReportedInUseAndKeepsTheGame) {
     // The lock belongs to an open file, so this one conflicts with the writing's own open.
     const int holder = ::open("stat.txt", O_RDONLY);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    core::FileCalls calls;
+    calls.LockWait = std::chrono::milliseconds(0);
+    core::SetFileCalls(calls);
     game::ResultsRecord record;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 1); }), "I/O error 11");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 1); }), "stat.txt is in use by another program");
     ::close(holder);
     EXPECT_EQ(record.Unwritten[0], 1);
     EXPECT_EQ(ReadFile("stat.txt"), Lines(Fresh()));
     game::RecordResult(record, 1);
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 1, "2")));
+}
+
+// A copy that is writing holds the lock for a moment; the count waits for it rather than failing.
+TEST_F(SharedRecord, RecordHeldForAMomentIsWaitedFor) {
+    const int holder = ::open("stat.txt", O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    core::FileCalls calls;
+    calls.LockWait = std::chrono::seconds(30);
+    core::SetFileCalls(calls);
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::close(holder);
+    });
+    game::ResultsRecord record;
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 1); }), "no error");
+    release.join();
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 1, "1")));
 }
 
 } // namespace

@@ -25,7 +25,7 @@ bool IsTemporary(const char* path) {
 
 // As a sticky folder does for another user's file.
 void RefuseRenames(core::FileCalls& calls) {
-    calls.Rename = [](const char*, const char*) {
+    calls.Rename = [](int, const char*, const char*) {
         errno = EPERM;
         return -1;
     };
@@ -49,23 +49,23 @@ TEST_F(WriteFaults, EveryFailingStepLeavesTheOldRecordWholeAndTheGameForTheNextW
     const StepCase cases[] = {
         {"opening stat.txt",
          [](core::FileCalls& calls) {
-             calls.Open = [](const char* path, int flags, mode_t mode) {
-                 if (!IsTemporary(path)) {
+             calls.Open = [](int folder, const char* name, int flags, mode_t mode) {
+                 if (!IsTemporary(name)) {
                      errno = EACCES;
                      return -1;
                  }
-                 return ::open(path, flags, mode);
+                 return ::openat(folder, name, flags, mode);
              };
          },
          "File access denied"},
         {"opening the temporary file",
          [](core::FileCalls& calls) {
-             calls.Open = [](const char* path, int flags, mode_t mode) {
-                 if (IsTemporary(path)) {
+             calls.Open = [](int folder, const char* name, int flags, mode_t mode) {
+                 if (IsTemporary(name)) {
                      errno = EMFILE;
                      return -1;
                  }
-                 return ::open(path, flags, mode);
+                 return ::openat(folder, name, flags, mode);
              };
          },
          "Too many open files"},
@@ -75,11 +75,11 @@ TEST_F(WriteFaults, EveryFailingStepLeavesTheOldRecordWholeAndTheGameForTheNextW
              calls.Write = [&writes](int descriptor, const void* bytes, std::size_t count) -> ssize_t {
                  if (writes++ == 0)
                      return ::write(descriptor, bytes, std::min<std::size_t>(count, 7));
-                 errno = ENOSPC;
+                 errno = EIO;
                  return -1;
              };
          },
-         "I/O error 28"},
+         "I/O error 5"},
         {"flushing",
          [](core::FileCalls& calls) {
              calls.Flush = [](int) {
@@ -99,7 +99,7 @@ TEST_F(WriteFaults, EveryFailingStepLeavesTheOldRecordWholeAndTheGameForTheNextW
          "I/O error 122"},
         {"renaming",
          [](core::FileCalls& calls) {
-             calls.Rename = [](const char*, const char*) {
+             calls.Rename = [](int, const char*, const char*) {
                  errno = EIO;
                  return -1;
              };
@@ -166,15 +166,21 @@ TEST_F(WriteFaults, FileThatCannotGrowInPlaceKeepsItsOldRecord) {
     EXPECT_EQ(ReadFile("stat.txt"), old);
 }
 
-TEST_F(WriteFaults, LeftoversOfACrashedWritingAreRemovedByTheNext) {
+// The one name the writing uses is its own; every other file beside the record is the player's.
+TEST_F(WriteFaults, TheTemporaryFileOfACrashedWritingIsReplacedAndNothingElseTouched) {
     WriteFile(".stat.txt.tmp", "half a rec");
-    WriteFile(".stat.txt.4242-0", "0\r\n");
-    WriteFile(".stat.txt.17-3", "");
-    WriteFile(".stat.txt.notes", "mine");
+    const std::set<std::string> players = {".stat.txt.4242-0", ".stat.txt.2024-05", ".stat.txt.1",
+                                           "stat.txt.bak"};
+    for (const std::string& name : players)
+        WriteFile(name, "mine");
     game::ResultsRecord record;
     game::RecordResult(record, 1);
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 1, "1")));
-    EXPECT_EQ(FilesIn(Directory), (std::set<std::string>{"stat.txt", ".stat.txt.notes"}));
+    std::set<std::string> left = players;
+    left.insert("stat.txt");
+    EXPECT_EQ(FilesIn(Directory), left);
+    for (const std::string& name : players)
+        EXPECT_EQ(ReadFile(name), "mine") << name;
 }
 
 // Another user of a shared folder may put a link in the temporary file's place; it is removed, never
@@ -252,9 +258,9 @@ TEST_F(WriteFaults, TemporaryFileIsRemovedBeforeTheLockIsLet) {
 TEST_F(WriteFaults, FullDiskAfterTheTemporaryFileIsMadeWritesInPlace) {
     core::FileCalls calls;
     int temporary = -1;
-    calls.Open = [&temporary](const char* path, int flags, mode_t mode) {
-        const int descriptor = ::open(path, flags, mode);
-        if (IsTemporary(path))
+    calls.Open = [&temporary](int folder, const char* name, int flags, mode_t mode) {
+        const int descriptor = ::openat(folder, name, flags, mode);
+        if (IsTemporary(name))
             temporary = descriptor;
         return descriptor;
     };
