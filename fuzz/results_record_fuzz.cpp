@@ -11,16 +11,16 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
-#include <set>
 #include <unistd.h>
 
 using fuzzing::Check;
+using fuzzing::FilesHere;
+using fuzzing::RaisedRecord;
+using fuzzing::ReadAll;
 namespace fs = std::filesystem;
 
 namespace {
@@ -110,50 +110,6 @@ FaultCase CaseOf(Fault fault) {
     return c;
 }
 
-std::string ReadAll(const char* name) {
-    std::ifstream file(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::set<std::string> FilesHere() {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator("."))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-// A folder of this process's own, made once and emptied before every input.
-void EnterEmptyFolder() {
-    static const bool entered = [] {
-        // A folder in memory where there is one: creating and renaming files is most of the time spent.
-        const fs::path parent =
-            fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (parent / "lumerka-fuzz-XXXXXX").string();
-        Check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp failed");
-        fs::current_path(pattern);
-        std::atexit([] {
-            const fs::path folder = fs::current_path();
-            fs::current_path("/");
-            fs::remove_all(folder);
-        });
-        return true;
-    }();
-    (void)entered;
-    for (const auto& entry : fs::directory_iterator("."))
-        fs::remove_all(entry.path());
-}
-
-std::string Raised(const std::vector<std::string>& model, const std::string& bytes, int level, int by) {
-    std::string written;
-    for (int line = 1; line <= game::ResultLineCount; ++line) {
-        std::string text = fuzzing::ModelReadLine(bytes, model, static_cast<std::size_t>(line - 1));
-        if (line == level)
-            text = core::IntToStr(core::StrToInt(text) + by);
-        written += text + "\r\n";
-    }
-    return written;
-}
-
 std::string ErrorOf(game::ResultsRecord& record, int level) {
     try {
         game::RecordResult(record, level);
@@ -173,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
     if (bytes.size() > fuzzing::LongestUnrefusedInput)
         return 0;
-    EnterEmptyFolder();
+    fuzzing::EnterEmptyFolder();
     {
         std::ofstream file("stat.txt", std::ios::binary);
         file << bytes;
@@ -209,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (c.Message.empty()) {
         Check(first.empty(), "count failed", first);
-        Check(ReadAll("stat.txt") == Raised(model, bytes, level, 1), "counted record");
+        Check(ReadAll("stat.txt") == RaisedRecord(bytes, level, 1), "counted record");
         return 0;
     }
     Check(first == c.Message, "message", first);
@@ -218,6 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (value == INT32_MAX - 1)
         return 0;
     Check(ErrorOf(record, level).empty(), "next writing failed");
-    Check(ReadAll("stat.txt") == Raised(model, bytes, level, 2), "kept game not stored once");
+    Check(ReadAll("stat.txt") == RaisedRecord(bytes, level, 2), "kept game not stored once");
     return 0;
 }
