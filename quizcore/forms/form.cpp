@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QWindow>
 
 namespace forms {
 
@@ -21,6 +22,30 @@ namespace {
 QPointer<QWidget>& LastActiveWindow() {
     static QPointer<QWidget> window;
     return window;
+}
+
+// The window that ShowForm handled last, which the program wants in front and active, and the windows
+// it made visible that have not reached the screen yet. Qt activates a window only once the window
+// manager has mapped it, so a notice just shown would take the front from one shown after it.
+QPointer<QWidget>& FrontWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QList<QPointer<QWindow>>& WindowsOnTheirWay() {
+    static QList<QPointer<QWindow>> windows;
+    return windows;
+}
+
+// A window shown earlier has reached the screen and taken the front: the last one shown gets it back.
+void ReachedTheScreen(QWindow& shown) {
+    if (!WindowsOnTheirWay().removeOne(&shown))
+        return;
+    QWidget* front = FrontWindow();
+    if (front && front->isVisible() && front->windowHandle() != &shown) {
+        front->raise();
+        front->activateWindow();
+    }
 }
 
 void Activate(QWidget& window) {
@@ -35,6 +60,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            if (auto* shown = qobject_cast<QWindow*>(watched); shown && shown->isExposed())
+                ReachedTheScreen(*shown);
+        }
         if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
             if (window->isWindow() && window != LastActiveWindow())
@@ -47,13 +76,17 @@ protected:
 } // namespace
 
 void ShowForm(QWidget& window) {
-    if (!window.isVisible()) {
+    const bool hidden = !window.isVisible();
+    if (hidden) {
         if (auto* form = dynamic_cast<Form*>(&window))
             Guarded([form] { form->Showing(); });
     }
     // A minimised window shown again would otherwise stay a button on the task bar.
     window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window.show();
+    FrontWindow() = &window;
+    if (hidden && window.windowHandle() && !window.windowHandle()->isExposed())
+        WindowsOnTheirWay().append(window.windowHandle());
     window.raise();
     window.activateWindow();
     // A window is shown from a step of another window of the program, so showing it is an activation.
