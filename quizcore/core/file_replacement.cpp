@@ -150,10 +150,13 @@ struct Opened {
     int Descriptor = -1;
 };
 
-Opened OpenPlace(const std::string& path, int flags, mode_t mode) {
+// `flags` for a plain file or a missing one, `otherFlags` for whatever else the name is.
+Opened OpenPlace(const std::string& path, int flags, mode_t mode, int otherFlags) {
     for (int attempt = 1;; ++attempt) {
         Opened opened{Walk(path)};
-        opened.Descriptor = CallOpen(opened.Where.Folder, opened.Where.Name, flags, mode);
+        const bool other = opened.Where.Info.st_mode != 0 && !S_ISREG(opened.Where.Info.st_mode);
+        opened.Descriptor =
+            CallOpen(opened.Where.Folder, opened.Where.Name, other ? otherFlags : flags, mode);
         if (opened.Descriptor >= 0)
             return opened;
         const int error = errno;
@@ -382,7 +385,7 @@ bool TakeOverAttributes(int descriptor, const struct stat& old) {
 } // namespace
 
 int OpenRefusingPlantedLinks(const std::string& path, int flags, mode_t mode) {
-    Opened opened = OpenPlace(path, flags, mode);
+    Opened opened = OpenPlace(path, flags, mode, flags);
     CloseQuietly(opened.Where.Folder);
     return opened.Descriptor;
 }
@@ -401,18 +404,22 @@ void FileUpdate::OpenLocked(const std::string& path) {
     const auto deadline = std::chrono::steady_clock::now() + Calls().LockWait;
     for (;;) {
         // O_NONBLOCK keeps a pipe without a reader from holding the program; a plain file ignores it.
-        const Opened opened = OpenPlace(path, O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666);
+        // Opened for reading too, a pipe would be its own reader and take bytes that nobody reads.
+        const int pipeFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY;
+        const Opened opened = OpenPlace(path, O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666, pipeFlags);
         Folder = opened.Where.Folder;
         Name = opened.Where.Name;
         Descriptor = opened.Descriptor;
         if (::fstat(Descriptor, &Info) != 0)
             ThrowFileError(errno);
         if (!S_ISREG(Info.st_mode)) {
-            // Opened for reading too, a pipe would be its own reader and take bytes that nobody reads.
-            CloseQuietly(Descriptor);
-            Descriptor = CallOpen(Folder, Name, O_WRONLY | O_NONBLOCK | O_NOCTTY, 0);
-            if (Descriptor < 0 || ::fstat(Descriptor, &Info) != 0)
-                ThrowFileError(errno);
+            // Made a pipe or a device between the walk and the opening.
+            if ((::fcntl(Descriptor, F_GETFL) & O_ACCMODE) == O_RDWR) {
+                CloseQuietly(Descriptor);
+                Descriptor = CallOpen(Folder, Name, pipeFlags, 0);
+                if (Descriptor < 0 || ::fstat(Descriptor, &Info) != 0)
+                    ThrowFileError(errno);
+            }
             return;
         }
         if (!Lock(Descriptor, deadline))
