@@ -20,7 +20,7 @@ namespace {
 constexpr int MaxLinkHops = 40;
 // A name that turns into a link between the walk and the opening is walked again this often.
 constexpr int MaxOpenAttempts = 3;
-constexpr auto LockRetryPause = std::chrono::milliseconds(2);
+constexpr auto LockRetryPause = std::chrono::microseconds(200);
 
 FileCalls& Calls() {
     static FileCalls calls;
@@ -296,15 +296,38 @@ void FlushFolder(int folder) {
     ::close(descriptor);
 }
 
-// Waits a short time for the exclusive lock; false when another program holds it on. A file system
-// without locks is written unlocked.
-bool Lock(int descriptor, std::chrono::steady_clock::time_point deadline) {
+using Clock = std::chrono::steady_clock;
+
+// How long the lock is waited for: the wait, from the last sign of another copy's progress, and four
+// waits at the most, so that many copies counting at once wait their turns while one stopped with
+// the lock held is reported after the wait.
+struct LockDeadline {
+    Clock::time_point Start = Clock::now();
+    Clock::time_point Due = Start + Calls().LockWait;
+    void Progressed() { Due = std::min(Clock::now() + Calls().LockWait, Start + 4 * Calls().LockWait); }
+    bool Passed() const { return Clock::now() >= Due; }
+};
+
+bool SameChange(const struct stat& one, const struct stat& other) {
+    return one.st_ctim.tv_sec == other.st_ctim.tv_sec && one.st_ctim.tv_nsec == other.st_ctim.tv_nsec;
+}
+
+// Waits for the exclusive lock; false when it stays held past the deadline. The file changing under
+// a holder (written, renamed over) is its progress. A file system without locks is written unlocked.
+bool Lock(int descriptor, LockDeadline& deadline) {
+    struct stat seen {};
+    ::fstat(descriptor, &seen);
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR)
             ThrowFileError(errno);
-        if (std::chrono::steady_clock::now() >= deadline)
+        struct stat now {};
+        if (::fstat(descriptor, &now) == 0 && !SameChange(now, seen)) {
+            seen = now;
+            deadline.Progressed();
+        }
+        if (deadline.Passed())
             return false;
         std::this_thread::sleep_for(LockRetryPause);
     }
@@ -401,7 +424,7 @@ FileUpdate::FileUpdate(const std::string& path) : Name(NameOf(path)) {
 }
 
 void FileUpdate::OpenLocked(const std::string& path) {
-    const auto deadline = std::chrono::steady_clock::now() + Calls().LockWait;
+    LockDeadline deadline;
     for (;;) {
         // O_NONBLOCK keeps a pipe without a reader from holding the program; a plain file ignores it.
         // Opened for reading too, a pipe would be its own reader and take bytes that nobody reads.
@@ -433,7 +456,8 @@ void FileUpdate::OpenLocked(const std::string& path) {
         }
         CloseQuietly(Descriptor);
         CloseQuietly(Folder);
-        if (std::chrono::steady_clock::now() >= deadline)
+        deadline.Progressed();
+        if (deadline.Passed())
             throw QuizError(NameOf(path) + " is in use by another program");
     }
 }
