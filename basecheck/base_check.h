@@ -16,6 +16,11 @@ public:
     explicit BaseCheck(const TextFit& fit);
 
     void Add(const BaseRecord& record);
+    // The same with what the record's own texts show already found, by OwnFindings.
+    void Add(const BaseRecord& record, const std::vector<Problem>& ownFindings);
+    // The findings of the rules that look at one record alone, its lines counted as if it began the
+    // file: what an editor may keep for a record it has not changed.
+    static std::vector<Problem> OwnFindings(const BaseRecord& record, const TextFit& fit);
     // The rules that need the whole base; call once, after the last record.
     void Finish(const BaseFileFacts& facts);
 
@@ -23,6 +28,9 @@ public:
     const ProblemList& Problems() const { return Found; }
 
 private:
+    // The rules across records, and what OfRecord holds of this one into the list.
+    void AddAcross(const BaseRecord& record);
+
     const TextFit& Fit;
     LevelCounts LevelsCounted{};
     RepeatedQuestions Questions;

@@ -42,7 +42,7 @@ Room OnNoticeLine(const QFont& font, const std::string& text, int windowWidth, i
 } // namespace
 
 TextFit::TextFit()
-    : ButtonFont(forms::SansSerif(11, true)), QuestionFont(forms::SansSerif(13, true)),
+    : ButtonFont(QuizMainWindow::AnswerButtonFont()), QuestionFont(QuizMainWindow::QuestionFont()),
       NoticeFont(forms::SansSerif(11)), ButtonTextWidth(UsableButtonWidth(ButtonFont)) {}
 
 Room TextFit::AnswerOnButton(const std::string& answer) const {

@@ -27,4 +27,19 @@ using QuestionRecords = std::vector<QuestionRecord>;
 // The six lines of a record in the order a base.txt holds them.
 std::array<std::string, 6> LinesOf(const QuestionRecord& record);
 
+// Each text an author edits, the six lines first in their order.
+enum class EditField {
+    Question,
+    CorrectAnswer,
+    WrongAnswer1,
+    WrongAnswer2,
+    WrongAnswer3,
+    Level,
+    Topic,
+    Kind
+};
+constexpr int EditFieldCount = 8;
+std::string& FieldOf(QuestionRecord& record, EditField field);
+const std::string& FieldOf(const QuestionRecord& record, EditField field);
+
 } // namespace editor

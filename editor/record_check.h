@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace editor {
@@ -35,6 +36,24 @@ struct RecordCheck {
 };
 
 // Every rule of lumerka-basecheck over the records, laid out as the base.txt they would be saved as.
+// What a record's own texts show is kept for each text of a record, so that a check after one edit
+// measures one record again, not the whole base.
+class RecordChecker {
+public:
+    explicit RecordChecker(const basecheck::TextFit& fit);
+
+    // Finds what each record's own texts show where it is not known yet; `from` ... `from + count`.
+    void Measure(const QuestionRecords& records, std::size_t from, std::size_t count);
+    RecordCheck Check(const QuestionRecords& records);
+
+private:
+    const std::vector<basecheck::Problem>& OwnFindings(const QuestionRecord& record);
+
+    const basecheck::TextFit& Fit;
+    std::unordered_map<std::string, std::vector<basecheck::Problem>> Known;
+};
+
+// The same once, for a batch.
 RecordCheck CheckRecords(const QuestionRecords& records, const basecheck::TextFit& fit);
 
 } // namespace editor

@@ -33,7 +33,10 @@ QString ErrorBoxText(const std::string& message) {
 }
 
 void ShowErrorBox(const std::string& message) {
-    const QString text = ErrorBoxText(message);
+    ShowErrorBoxText(ErrorBoxText(message));
+}
+
+void ShowErrorBoxText(const QString& text) {
     if (Recorder()) {
         Recorder()(text);
         return;

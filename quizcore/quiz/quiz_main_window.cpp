@@ -53,6 +53,14 @@ int QuizMainWindow::QuestionLinePitch(const QFont& font) {
     return forms::DesignedLineHeight(font);
 }
 
+QFont QuizMainWindow::QuestionFont() {
+    return forms::SansSerif(13, true);
+}
+
+QFont QuizMainWindow::AnswerButtonFont() {
+    return forms::SansSerif(11, true);
+}
+
 forms::Label* QuizMainWindow::Rung(int level) const {
     if (level < 1 || level > core::LevelCount)
         return nullptr;
@@ -116,7 +124,7 @@ void QuizMainWindow::CreateRungOfLevel15() {
 }
 
 void QuizMainWindow::CreateQuestionLabel() {
-    const QFont font = forms::SansSerif(13, true);
+    const QFont font = QuestionFont();
     QuestionLabel = new forms::WrappedText(Client, "QuestionLabel", QStringLiteral("Label29"), font,
                                            QuestionLinePitch(font));
     QPalette colours = QuestionLabel->palette();
@@ -142,7 +150,7 @@ void QuizMainWindow::CreateAnswerButtons() {
     for (const Place place : {Place{1, 32, 352}, Place{3, 336, 352}, Place{4, 336, 408}, Place{2, 32, 408}}) {
         auto* button = new QPushButton(QString::number(place.Slot), Client);
         button->setObjectName(QStringLiteral("AnswerButton%1").arg(place.Slot));
-        button->setFont(forms::SansSerif(11, true));
+        button->setFont(AnswerButtonFont());
         button->setAccessibleDescription(QStringLiteral("Вариант ответа %1").arg(place.Slot));
         button->setGeometry(place.Left, place.Top, AnswerButtonWidth, AnswerButtonHeight);
         forms::ConnectGuarded(button, &QPushButton::clicked, this,

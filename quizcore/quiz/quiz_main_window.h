@@ -33,6 +33,9 @@ public:
     // The question's lines stand at the designed line height of its font, so that three whole lines
     // fit in its box and a fourth is cut.
     static int QuestionLinePitch(const QFont& font);
+    // The faces of the question and of the answer buttons, for whatever shows a text as they do.
+    static QFont QuestionFont();
+    static QFont AnswerButtonFont();
 
     explicit QuizMainWindow(std::unique_ptr<core::RandomSource> random);
 

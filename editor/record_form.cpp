@@ -1,0 +1,140 @@
+#include "record_form.h"
+
+#include "record_table_model.h"
+
+#include "forms/texts.h"
+
+#include "core/cp1251.h"
+
+#include <QCompleter>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace editor {
+
+namespace {
+
+struct FieldText {
+    const char* Name;
+    const char* Label;
+};
+
+constexpr std::array<FieldText, EditFieldCount> FieldTexts = {{
+    {"QuestionField", "&Вопрос:"},
+    {"CorrectAnswerField", "&Правильный ответ:"},
+    {"WrongAnswer1Field", "Неверный ответ &1:"},
+    {"WrongAnswer2Field", "Неверный ответ &2:"},
+    {"WrongAnswer3Field", "Неверный ответ &3:"},
+    {"LevelField", "&Уровень (1–15):"},
+    {"TopicField", "&Тема:"},
+    {"KindField", "Вид о&твета:"},
+}};
+
+const QStringList Kinds = {QStringLiteral("имя"),    QStringLiteral("место"),   QStringLiteral("число"),
+                           QStringLiteral("термин"), QStringLiteral("предмет"), QStringLiteral("процесс")};
+
+QString Refusal(char32_t character) {
+    const QString shown = QString::fromUcs4(&character, 1);
+    const QString code =
+        QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral(
+               "Знака «%1» (U+%2) нет в Windows-1251, в которой программы читают базу: он не вписан.")
+        .arg(shown, code);
+}
+
+} // namespace
+
+RecordForm::RecordForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RecordForm"));
+    auto* layout = new QFormLayout(this);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (int at = 0; at < EditFieldCount; ++at) {
+        const auto field = static_cast<EditField>(at);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(FieldTexts[static_cast<std::size_t>(at)].Name));
+        auto* note = new QLabel(this);
+        note->setObjectName(edit->objectName() + QStringLiteral("Note"));
+        note->setWordWrap(true);
+        note->setTextFormat(Qt::PlainText);
+        note->hide();
+        auto* column = new QVBoxLayout;
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(edit);
+        column->addWidget(note);
+        auto* label = new QLabel(QString::fromUtf8(FieldTexts[static_cast<std::size_t>(at)].Label), this);
+        label->setBuddy(edit);
+        layout->addRow(label, column);
+        Fields[static_cast<std::size_t>(at)] = edit;
+        Notes[static_cast<std::size_t>(at)] = note;
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, field](const QString& text) { Typed(field, text); });
+    }
+    Field(EditField::Kind)->setCompleter(new QCompleter(Kinds, this));
+    Field(EditField::Kind)->setPlaceholderText(Kinds.join(QStringLiteral(", ")));
+    ShowRecord(nullptr);
+}
+
+void RecordForm::OfferTopics(const QStringList& topics) {
+    auto* completer = new QCompleter(topics, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    delete Field(EditField::Topic)->completer();
+    Field(EditField::Topic)->setCompleter(completer);
+}
+
+void RecordForm::ShowRecord(const QuestionRecord* record) {
+    for (int at = 0; at < EditFieldCount; ++at) {
+        QLineEdit* edit = Fields[static_cast<std::size_t>(at)];
+        const QString text =
+            record ? forms::FromBase(FieldOf(*record, static_cast<EditField>(at))) : QString();
+        // Redrawn only where it changed, so that the cursor stays where the author types.
+        if (edit->text() != text)
+            edit->setText(text);
+        Accepted[static_cast<std::size_t>(at)] = text;
+        edit->setEnabled(record != nullptr);
+    }
+    if (!record)
+        ShowProblems({});
+}
+
+void RecordForm::ShowProblems(const std::vector<const RecordProblem*>& problems) {
+    std::array<QStringList, EditFieldCount> notes;
+    for (const RecordProblem* problem : problems) {
+        const auto at =
+            problem->Field == RecordField::Whole ? std::size_t{0} : static_cast<std::size_t>(problem->Field);
+        notes[at] << (problem->Warning ? QStringLiteral("Предупреждение: ") : QString()) +
+                         QString::fromStdString(problem->Message);
+    }
+    for (std::size_t at = 0; at < notes.size(); ++at) {
+        // A refusal stays until the field is left or changed.
+        if (Notes[at]->property("refusal").toBool())
+            continue;
+        Notes[at]->setText(notes[at].join(QLatin1Char('\n')));
+        Notes[at]->setVisible(!notes[at].isEmpty());
+        Fields[at]->setAccessibleDescription(Notes[at]->text());
+    }
+}
+
+void RecordForm::Typed(EditField field, const QString& text) {
+    const auto at = static_cast<std::size_t>(field);
+    const core::Cp1251Text bytes = core::Utf16ToCp1251(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+    QLineEdit* edit = Fields[at];
+    if (!bytes.Whole()) {
+        const int cursor = std::max(0, edit->cursorPosition() - 1);
+        edit->setText(Accepted[at]);
+        edit->setCursorPosition(std::min(cursor, static_cast<int>(Accepted[at].size())));
+        Notes[at]->setText(Refusal(bytes.Failed));
+        Notes[at]->setProperty("refusal", true);
+        Notes[at]->show();
+        edit->setAccessibleDescription(Notes[at]->text());
+        return;
+    }
+    Notes[at]->setProperty("refusal", false);
+    Accepted[at] = text;
+    emit Edited(field, bytes.Bytes);
+}
+
+} // namespace editor

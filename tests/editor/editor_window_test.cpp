@@ -1,0 +1,229 @@
+#include "edit_commands.h"
+#include "editor_window.h"
+#include "level_chart.h"
+#include "problem_list.h"
+#include "record_form.h"
+#include "record_preview.h"
+#include "record_table_model.h"
+
+#include "core/file_replacement.h"
+#include "error_box_log.h"
+#include "forms/wrapped_text.h"
+#include "temp_directory.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+using editor::EditField;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+// Key by key, each with its text, as a keyboard of any layout sends it.
+void KeyIn(QWidget* widget, const QString& text) {
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+class EditorWindowTest : public testing_support::InTempDirectory {
+protected:
+    void SetUp() override {
+        InTempDirectory::SetUp();
+        testing_support::ErrorBoxTexts().clear();
+    }
+    void TearDown() override {
+        core::SetFileCalls({});
+        InTempDirectory::TearDown();
+    }
+
+    // Types into a field of the form as the author does, key by key.
+    void Type(EditField field, const QString& text) {
+        QLineEdit* edit = Window.Form().Field(field);
+        edit->setFocus();
+        edit->selectAll();
+        KeyIn(edit, text);
+    }
+
+    std::string Question(int record) const {
+        return Window.Records().Records()[static_cast<std::size_t>(record)].Question;
+    }
+
+    editor::EditorWindow Window;
+};
+
+std::string Base(int levels) {
+    std::string base;
+    for (int level = 1; level <= levels; ++level) {
+        const std::string n = std::to_string(level);
+        for (const std::string& line : {"Q" + n, "A" + n, "B" + n, "C" + n, "D" + n, n})
+            base += line + "\r\n";
+    }
+    return base;
+}
+
+TEST_F(EditorWindowTest, OpensABaseWithItsChartAndProblems) {
+    WriteFile("base.txt", Base(14));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Window.CheckNow();
+    EXPECT_EQ(Window.Records().rowCount(), 14);
+    EXPECT_EQ(Window.Chart().Counts()[3], 1);
+    EXPECT_EQ(Window.Chart().Counts()[15], 0);
+    EXPECT_NE(Window.Chart().accessibleDescription().indexOf(QStringLiteral("уровень 15: 0, пусто")), -1);
+    ASSERT_EQ(Window.Problems().List()->count(), 1);
+    EXPECT_EQ(Window.Problems().List()->item(0)->text(),
+              QStringLiteral("нет ни одной записи уровня 15: программы не начнут игру"));
+    EXPECT_EQ(Window.Form().Field(EditField::Question)->text(), QStringLiteral("Q1"));
+}
+
+TEST_F(EditorWindowTest, TypingIsOneStepToUndoAndTheCheckFollowsIt) {
+    WriteFile("base.txt", Base(15));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Window.CheckNow();
+    Type(EditField::WrongAnswer1, QStringLiteral("A1"));
+    EXPECT_EQ(Window.Records().Records()[0].WrongAnswers[0], "A1");
+    EXPECT_EQ(Window.UndoStack().count(), 1);
+    Window.CheckNow();
+    const QLabel* note = Window.Form().findChild<QLabel*>(QStringLiteral("WrongAnswer1FieldNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(&Window.Form()));
+    EXPECT_NE(note->text().indexOf(QStringLiteral("повторяет правильный ответ")), -1)
+        << note->text().toStdString();
+    EXPECT_TRUE(Window.isWindowModified());
+    Window.UndoStack().undo();
+    EXPECT_EQ(Window.Records().Records()[0].WrongAnswers[0], "B1");
+    EXPECT_EQ(Window.Form().Field(EditField::WrongAnswer1)->text(), QStringLiteral("B1"));
+    EXPECT_FALSE(Window.isWindowModified());
+    Window.UndoStack().redo();
+    EXPECT_EQ(Window.Records().Records()[0].WrongAnswers[0], "A1");
+}
+
+// A character the programs cannot show is never taken into the base, nor saved as "?".
+TEST_F(EditorWindowTest, RefusesACharacterThatWindows1251LacksWithTheReason) {
+    WriteFile("base.txt", Base(15));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Type(EditField::Question, QStringLiteral("Корень √"));
+    EXPECT_EQ(Window.Form().Field(EditField::Question)->text(), QStringLiteral("Корень "));
+    EXPECT_EQ(Question(0), "\xCA\xEE\xF0\xE5\xED\xFC ");
+    const QLabel* note = Window.Form().findChild<QLabel*>(QStringLiteral("QuestionFieldNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_NE(note->text().indexOf(QStringLiteral("Знака «√» (U+221A) нет в Windows-1251")), -1)
+        << note->text().toStdString();
+}
+
+TEST_F(EditorWindowTest, AddsDuplicatesMovesAndDeletesRecordsEachUndone) {
+    WriteFile("base.txt", Base(15));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Window.ChooseRecord(2);
+    Window.DuplicateRecord();
+    EXPECT_EQ(Window.Records().rowCount(), 16);
+    EXPECT_EQ(Question(3), "Q3");
+    Window.MoveRecordToLevel(9);
+    EXPECT_EQ(Window.Records().Records()[3].Level, "9");
+    Window.AddRecord();
+    EXPECT_EQ(Window.CurrentRecord(), 4);
+    EXPECT_EQ(Window.Records().Records()[4].Level, "9");
+    Window.DeleteRecord();
+    Window.ChooseRecord(0);
+    Window.DeleteRecord();
+    EXPECT_EQ(Window.Records().rowCount(), 15);
+    EXPECT_EQ(Question(0), "Q2");
+    while (Window.UndoStack().canUndo())
+        Window.UndoStack().undo();
+    EXPECT_EQ(Window.Records().rowCount(), 15);
+    EXPECT_EQ(Question(0), "Q1");
+    EXPECT_EQ(Question(3), "Q4");
+}
+
+TEST_F(EditorWindowTest, ThePreviewShowsTheRecordAsTheGameDoes) {
+    const std::string longQuestion(200, 'W');
+    WriteFile("base.txt", Base(15));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Type(EditField::Question, QString::fromStdString(longQuestion));
+    const forms::WrappedText& question = Window.Preview().Question();
+    EXPECT_EQ(question.text(), QString::fromStdString(longQuestion));
+    EXPECT_EQ(question.size(), QSize(625, 62));
+    EXPECT_EQ(Window.Preview().Button(1).text(), QStringLiteral("A1"));
+    EXPECT_EQ(Window.Preview().Button(4).text(), QStringLiteral("D1"));
+    EXPECT_EQ(Window.Preview().Button(2).size(), QSize(297, 49));
+}
+
+// Saved unchanged, a base keeps every byte, its line ends included; saved after a change, it is written
+// as the build writes the shipped base.
+TEST_F(EditorWindowTest, SavesAnUnchangedBaseByteForByteAndAChangedOneAsTheBuildDoes) {
+    std::string lfOnly = Base(15);
+    lfOnly.erase(std::remove(lfOnly.begin(), lfOnly.end(), '\r'), lfOnly.end());
+    WriteFile("base.txt", lfOnly);
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    ASSERT_TRUE(Window.Save());
+    EXPECT_EQ(ReadFile("base.txt"), lfOnly);
+    Type(EditField::Question, QStringLiteral("Q0"));
+    ASSERT_TRUE(Window.Save());
+    std::string expected = Base(15);
+    expected.replace(0, 2, "Q0");
+    EXPECT_EQ(ReadFile("base.txt"), expected);
+    EXPECT_FALSE(Window.isWindowModified());
+}
+
+TEST_F(EditorWindowTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
+    WriteFile("base.txt", Base(15));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Type(EditField::Question, QStringLiteral("Q0"));
+    const auto full = [](auto...) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    core::FileCalls calls;
+    calls.Write = full;
+    calls.WriteAt = full;
+    calls.Reserve = [](int, off_t) {
+        errno = ENOSPC;
+        return -1;
+    };
+    core::SetFileCalls(calls);
+    EXPECT_FALSE(Window.Save());
+    core::SetFileCalls({});
+    EXPECT_EQ(ReadFile("base.txt"), Base(15));
+    ASSERT_EQ(testing_support::ErrorBoxTexts().size(), 1);
+    EXPECT_TRUE(
+        testing_support::ErrorBoxTexts()[0].startsWith(QStringLiteral("Не удалось сохранить base.txt: ")))
+        << testing_support::ErrorBoxTexts()[0].toStdString();
+    EXPECT_TRUE(Window.isWindowModified());
+}
+
+// A base of fifteen records made from an empty window with the keyboard alone.
+TEST_F(EditorWindowTest, MakesABaseFromNothingWithTheKeyboardAlone) {
+    Window.show();
+    QApplication::setActiveWindow(&Window);
+    for (int level = 1; level <= 15; ++level) {
+        QTest::keyClick(&Window, Qt::Key_Return, Qt::ControlModifier);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_EQ(focused, Window.Form().Field(EditField::Question)) << level;
+        const QString n = QString::number(level);
+        for (const QString& text :
+             {QStringLiteral("Вопрос ") + n, QStringLiteral("Да ") + n, QStringLiteral("Нет ") + n,
+              QStringLiteral("Может ") + n, QStringLiteral("Никогда ") + n}) {
+            KeyIn(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QLineEdit* levelField = Window.Form().Field(EditField::Level);
+        ASSERT_EQ(QApplication::focusWidget(), levelField) << level;
+        levelField->selectAll();
+        KeyIn(levelField, n);
+    }
+    EXPECT_EQ(Window.Records().rowCount(), 15);
+    Window.CheckNow();
+    EXPECT_EQ(Window.LastCheck().Total, 0u) << Window.Problems().Summary()->text().toStdString();
+    EXPECT_EQ(Window.Records().Records()[14].Question, "\xC2\xEE\xEF\xF0\xEE\xF1 15");
+}
+
+} // namespace
