@@ -20,7 +20,7 @@ namespace {
 constexpr int MaxLinkHops = 40;
 // A name that turns into a link between the walk and the opening is walked again this often.
 constexpr int MaxOpenAttempts = 3;
-constexpr auto LockRetryPause = std::chrono::milliseconds(2);
+constexpr auto LockRetryPause = std::chrono::microseconds(200);
 
 FileCalls& Calls() {
     static FileCalls calls;
@@ -150,10 +150,13 @@ struct Opened {
     int Descriptor = -1;
 };
 
-Opened OpenPlace(const std::string& path, int flags, mode_t mode) {
+// `flags` for a plain file or a missing one, `otherFlags` for whatever else the name is.
+Opened OpenPlace(const std::string& path, int flags, mode_t mode, int otherFlags) {
     for (int attempt = 1;; ++attempt) {
         Opened opened{Walk(path)};
-        opened.Descriptor = CallOpen(opened.Where.Folder, opened.Where.Name, flags, mode);
+        const bool other = opened.Where.Info.st_mode != 0 && !S_ISREG(opened.Where.Info.st_mode);
+        opened.Descriptor =
+            CallOpen(opened.Where.Folder, opened.Where.Name, other ? otherFlags : flags, mode);
         if (opened.Descriptor >= 0)
             return opened;
         const int error = errno;
@@ -293,15 +296,38 @@ void FlushFolder(int folder) {
     ::close(descriptor);
 }
 
-// Waits a short time for the exclusive lock; false when another program holds it on. A file system
-// without locks is written unlocked.
-bool Lock(int descriptor, std::chrono::steady_clock::time_point deadline) {
+using Clock = std::chrono::steady_clock;
+
+// How long the lock is waited for: the wait, from the last sign of another copy's progress, and four
+// waits at the most, so that many copies counting at once wait their turns while one stopped with
+// the lock held is reported after the wait.
+struct LockDeadline {
+    Clock::time_point Start = Clock::now();
+    Clock::time_point Due = Start + Calls().LockWait;
+    void Progressed() { Due = std::min(Clock::now() + Calls().LockWait, Start + 4 * Calls().LockWait); }
+    bool Passed() const { return Clock::now() >= Due; }
+};
+
+bool SameChange(const struct stat& one, const struct stat& other) {
+    return one.st_ctim.tv_sec == other.st_ctim.tv_sec && one.st_ctim.tv_nsec == other.st_ctim.tv_nsec;
+}
+
+// Waits for the exclusive lock; false when it stays held past the deadline. The file changing under
+// a holder (written, renamed over) is its progress. A file system without locks is written unlocked.
+bool Lock(int descriptor, LockDeadline& deadline) {
+    struct stat seen {};
+    ::fstat(descriptor, &seen);
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR)
             ThrowFileError(errno);
-        if (std::chrono::steady_clock::now() >= deadline)
+        struct stat now {};
+        if (::fstat(descriptor, &now) == 0 && !SameChange(now, seen)) {
+            seen = now;
+            deadline.Progressed();
+        }
+        if (deadline.Passed())
             return false;
         std::this_thread::sleep_for(LockRetryPause);
     }
@@ -382,7 +408,7 @@ bool TakeOverAttributes(int descriptor, const struct stat& old) {
 } // namespace
 
 int OpenRefusingPlantedLinks(const std::string& path, int flags, mode_t mode) {
-    Opened opened = OpenPlace(path, flags, mode);
+    Opened opened = OpenPlace(path, flags, mode, flags);
     CloseQuietly(opened.Where.Folder);
     return opened.Descriptor;
 }
@@ -398,21 +424,25 @@ FileUpdate::FileUpdate(const std::string& path) : Name(NameOf(path)) {
 }
 
 void FileUpdate::OpenLocked(const std::string& path) {
-    const auto deadline = std::chrono::steady_clock::now() + Calls().LockWait;
+    LockDeadline deadline;
     for (;;) {
         // O_NONBLOCK keeps a pipe without a reader from holding the program; a plain file ignores it.
-        const Opened opened = OpenPlace(path, O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666);
+        // Opened for reading too, a pipe would be its own reader and take bytes that nobody reads.
+        const int pipeFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY;
+        const Opened opened = OpenPlace(path, O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666, pipeFlags);
         Folder = opened.Where.Folder;
         Name = opened.Where.Name;
         Descriptor = opened.Descriptor;
         if (::fstat(Descriptor, &Info) != 0)
             ThrowFileError(errno);
         if (!S_ISREG(Info.st_mode)) {
-            // Opened for reading too, a pipe would be its own reader and take bytes that nobody reads.
-            CloseQuietly(Descriptor);
-            Descriptor = CallOpen(Folder, Name, O_WRONLY | O_NONBLOCK | O_NOCTTY, 0);
-            if (Descriptor < 0 || ::fstat(Descriptor, &Info) != 0)
-                ThrowFileError(errno);
+            // Made a pipe or a device between the walk and the opening.
+            if ((::fcntl(Descriptor, F_GETFL) & O_ACCMODE) == O_RDWR) {
+                CloseQuietly(Descriptor);
+                Descriptor = CallOpen(Folder, Name, pipeFlags, 0);
+                if (Descriptor < 0 || ::fstat(Descriptor, &Info) != 0)
+                    ThrowFileError(errno);
+            }
             return;
         }
         if (!Lock(Descriptor, deadline))
@@ -426,7 +456,8 @@ void FileUpdate::OpenLocked(const std::string& path) {
         }
         CloseQuietly(Descriptor);
         CloseQuietly(Folder);
-        if (std::chrono::steady_clock::now() >= deadline)
+        deadline.Progressed();
+        if (deadline.Passed())
             throw QuizError(NameOf(path) + " is in use by another program");
     }
 }

@@ -38,8 +38,8 @@ class FileUpdate {
 public:
     // Opens the file that `path` names for reading and writing, following links as
     // OpenRefusingPlantedLinks does; a missing file is created. A file that may not be read and
-    // written fails here, before anything changes; a file locked by another program for longer than
-    // the wait fails as "NAME is in use by another program".
+    // written fails here, before anything changes; a file that another program holds locked without
+    // changing it for longer than the wait fails as "NAME is in use by another program".
     explicit FileUpdate(const std::string& path);
     ~FileUpdate();
     FileUpdate(const FileUpdate&) = delete;
@@ -92,8 +92,10 @@ struct FileCalls {
     // Runs before each system call that may change a file or a folder: the places where a crash or a
     // kill may land.
     std::function<void()> BeforeChange;
-    // How long the lock is waited for. Another copy holds it only while it writes a few hundred bytes;
-    // one that holds it longer has hung or stopped, and the player gets a message, not a frozen window.
+    // How long the lock is waited for without a change to the file. Another copy holds it only while it
+    // writes a few hundred bytes; one that holds it longer without writing has hung or stopped, and the
+    // player gets a message, not a frozen window. Copies that keep writing are waited for up to four
+    // times as long.
     std::chrono::milliseconds LockWait{250};
 };
 void SetFileCalls(FileCalls calls);

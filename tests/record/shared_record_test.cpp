@@ -317,4 +317,26 @@ TEST_F(SharedRecord, RecordHeldForAMomentIsWaitedFor) {
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 1, "1")));
 }
 
+// Many copies counting at once hold the lock in turns; the file changing under the holder shows it
+// is writing, and the count waits on past the wait instead of calling the record in use.
+TEST_F(SharedRecord, HolderThatKeepsWritingIsWaitedForBeyondTheWait) {
+    const int holder = ::open("stat.txt", O_RDWR);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    core::FileCalls calls;
+    calls.LockWait = std::chrono::milliseconds(100);
+    core::SetFileCalls(calls);
+    std::thread writing([holder] {
+        for (int i = 0; i < 20; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const std::string bytes = Lines(Fresh());
+            EXPECT_EQ(::pwrite(holder, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+        }
+        ::close(holder);
+    });
+    game::ResultsRecord record;
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 3); }), "no error");
+    writing.join();
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 3, "1")));
+}
+
 } // namespace
