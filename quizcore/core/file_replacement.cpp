@@ -150,21 +150,25 @@ struct Opened {
     int Descriptor = -1;
 };
 
-// `flags` for a plain file or a missing one, `otherFlags` for whatever else the name is.
+// `flags` for a plain file or a missing one, `otherFlags` for whatever else the name is. Only a missing
+// file is created: a kernel that protects files in sticky folders refuses O_CREAT on another user's
+// file there, even one that everybody may write.
 Opened OpenPlace(const std::string& path, int flags, mode_t mode, int otherFlags) {
     for (int attempt = 1;; ++attempt) {
         Opened opened{Walk(path)};
-        const bool other = opened.Where.Info.st_mode != 0 && !S_ISREG(opened.Where.Info.st_mode);
-        opened.Descriptor =
-            CallOpen(opened.Where.Folder, opened.Where.Name, other ? otherFlags : flags, mode);
+        const mode_t found = opened.Where.Info.st_mode;
+        const int openFlags = found == 0 ? flags : S_ISREG(found) ? flags & ~O_CREAT : otherFlags;
+        opened.Descriptor = CallOpen(opened.Where.Folder, opened.Where.Name, openFlags, mode);
         if (opened.Descriptor >= 0)
             return opened;
         const int error = errno;
         CloseQuietly(opened.Where.Folder);
         // Creating fails this way only when the folder itself is gone: the path is wrong.
-        if (error == ENOENT && (flags & O_CREAT))
+        if (error == ENOENT && (openFlags & O_CREAT))
             ThrowFileError(ENOTDIR);
-        if (error != ELOOP || attempt == MaxOpenAttempts)
+        // The name changed between the walk and the opening: made a link, or removed.
+        const bool changed = error == ELOOP || (error == ENOENT && (flags & O_CREAT));
+        if (!changed || attempt == MaxOpenAttempts)
             ThrowFileError(error);
     }
 }

@@ -102,12 +102,25 @@ TEST_F(SharedRecord, GroupFolderKeepsTheOwnerGroupAndPermissions) {
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 3, "2")));
 }
 
+// In a sticky folder the other player may neither rename over the owner's record nor, where the
+// kernel protects such files, open it with O_CREAT; the count goes in place.
 TEST_F(SharedRecord, StickyFolderTakesAnotherUsersCountInPlace) {
     if (!IsRoot())
         GTEST_SKIP() << NeedsRoot;
     ::chmod("shared", 01777);
     WriteFile("shared/stat.txt", Lines(Fresh()));
     ::chmod("shared/stat.txt", 0666);
+    core::FileCalls calls;
+    calls.Open = [](int folder, const char* name, int flags, mode_t mode) {
+        struct stat info {};
+        if ((flags & O_CREAT) && ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            info.st_uid != ::geteuid()) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::openat(folder, name, flags, mode);
+    };
+    core::SetFileCalls(calls);
     EXPECT_EQ(CountAsOtherPlayer(5), "");
     EXPECT_EQ(ReadFile("shared/stat.txt"), Lines(With(Fresh(), 5, "1")));
     EXPECT_EQ(StatusOf("shared/stat.txt").st_uid, 0u);
