@@ -64,8 +64,9 @@ void LoadResultCounts(ResultsRecord& record) {
     if (!record.Lines[0].empty())
         return;
     // Non-blocking, so that a named pipe in the record's place cannot hold the window.
-    core::TextFileReader file(
-        ResultsFileName, core::OpenRefusingPlantedLinks(ResultsFileName, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    const int descriptor = core::OpenRefusingPlantedLinks(ResultsFileName, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    core::TextFileReader file(ResultsFileName, descriptor);
+    core::WaitForWriters(descriptor);
     ReadLines(file, record.Lines);
     AddUnwritten(record.Lines, record);
 }

@@ -318,10 +318,10 @@ bool SameChange(const struct stat& one, const struct stat& other) {
 
 // Waits for the exclusive lock; false when it stays held past the deadline. The file changing under
 // a holder (written, renamed over) is its progress. A file system without locks is written unlocked.
-bool Lock(int descriptor, LockDeadline& deadline) {
+bool Lock(int descriptor, int operation, LockDeadline& deadline) {
     struct stat seen {};
     ::fstat(descriptor, &seen);
-    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(descriptor, operation | LOCK_NB) != 0) {
         if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR)
@@ -417,6 +417,18 @@ int OpenRefusingPlantedLinks(const std::string& path, int flags, mode_t mode) {
     return opened.Descriptor;
 }
 
+void WaitForWriters(int descriptor) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    LockDeadline deadline;
+    try {
+        Lock(descriptor, LOCK_SH, deadline);
+    } catch (const QuizError&) {
+        // No lock to be had is no reason not to read.
+    }
+}
+
 FileUpdate::FileUpdate(const std::string& path) : Name(NameOf(path)) {
     try {
         OpenLocked(path);
@@ -449,7 +461,7 @@ void FileUpdate::OpenLocked(const std::string& path) {
             }
             return;
         }
-        if (!Lock(Descriptor, deadline))
+        if (!Lock(Descriptor, LOCK_EX, deadline))
             throw QuizError(NameOf(path) + " is in use by another program");
         // The copy that held the lock before may have renamed a new file over the one locked here.
         struct stat now {};

@@ -29,6 +29,11 @@ public:
 // the path that does not exist as "Invalid filename". Throws QuizError with the system's message.
 int OpenRefusingPlantedLinks(const std::string& path, int flags, mode_t mode = 0);
 
+// Waits, as an update does, for another copy that writes the file open on `descriptor`, and holds a
+// shared lock on it until it is closed, so that a record being written in place is read whole. A file
+// system without locks, or a holder stopped past the wait, leaves the file to be read as it is.
+void WaitForWriters(int descriptor);
+
 // One update of a small file that other copies of the program may update at the same moment. Opening
 // it takes an exclusive advisory lock on the file, held until the update is destroyed, so that what is
 // read while it is held and then written cannot lose another copy's change. No step blocks: the lock is

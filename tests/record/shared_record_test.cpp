@@ -352,4 +352,27 @@ TEST_F(SharedRecord, HolderThatKeepsWritingIsWaitedForBeyondTheWait) {
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 3, "1")));
 }
 
+// A reader does not meet a record half written in place by another copy: it waits for the writer as
+// a writer would.
+TEST_F(SharedRecord, ReaderWaitsForACopyWritingInPlace) {
+    const int writer = ::open("stat.txt", O_RDWR);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    const std::string now = Lines(With(Fresh(), 1, "12345"));
+    ASSERT_EQ(::pwrite(writer, now.data(), 20, 0), 20);
+    core::FileCalls calls;
+    calls.LockWait = std::chrono::seconds(30);
+    core::SetFileCalls(calls);
+    std::thread finishing([writer, &now] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_EQ(::pwrite(writer, now.data() + 20, now.size() - 20, 20),
+                  static_cast<ssize_t>(now.size() - 20));
+        ::close(writer);
+    });
+    game::ResultsRecord record;
+    game::LoadResultCounts(record);
+    finishing.join();
+    const std::vector<std::string> lines(record.Lines.begin(), record.Lines.end());
+    EXPECT_EQ(lines, With(Fresh(), 1, "12345"));
+}
+
 } // namespace
