@@ -35,7 +35,8 @@ mv "$work/installed" "$prefix"
 
 for file in "$games/lumerka-game" "$games/lumerka-trainer" bin/lumerka-basecheck \
     libexec/lumerka/game libexec/lumerka/trainer share/lumerka/shipped/base share/lumerka/shipped/stat \
-    share/man/man6/lumerka-game.6.gz share/man/man6/lumerka-trainer.6.gz share/man/man1/lumerka-basecheck.1.gz; do
+    share/man/man6/lumerka-game.6.gz share/man/man6/lumerka-trainer.6.gz share/man/man1/lumerka-basecheck.1.gz \
+    share/man/man1/lumerka-editor.1.gz; do
     expect "installed: $file" [ -f "$prefix/$file" ]
 done
 for id in io.github.lumerka.Game io.github.lumerka.Trainer; do
