@@ -1,5 +1,6 @@
 #include "game_window.h"
 
+#include "forms/announcer.h"
 #include "forms/colors.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
@@ -23,6 +24,8 @@ constexpr int WonLevel = 16;
 constexpr int ClientHeight = 466;
 // How often a 75% hint names the correct answer.
 constexpr double ChanceOfNamingTheCorrectAnswer = 0.75;
+// The seconds left at which a screen reader warns the player, once a question.
+const QString WarningSeconds = QStringLiteral("10");
 
 // A used hint cannot be pressed again until the next game; a screen reader says which state it is in.
 void SetHintUsed(QPushButton& hint, bool used) {
@@ -214,8 +217,19 @@ void GameWindow::ShowQuestion() {
 void GameWindow::CountdownTick() {
     if (Finished)
         return;
-    if (!Countdown->TakeOneSecond())
+    if (!Countdown->TakeOneSecond()) {
         EndGame(Program.LossNotice());
+        return;
+    }
+    if (Countdown->SecondsLeftLabel->text() == WarningSeconds)
+        forms::Announcer::Of(*this).Announce("clock", Countdown->SecondsLeftLabel->SpokenText());
+}
+
+// The seconds left are heard on the answers themselves, whenever the player asks, without a word at
+// every tick.
+QString GameWindow::AnswerDescription(int slot) const {
+    return QuizMainWindow::AnswerDescription(slot) + QStringLiteral(". ") +
+           Countdown->SecondsLeftLabel->SpokenText();
 }
 
 } // namespace game

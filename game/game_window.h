@@ -49,6 +49,7 @@ public:
 
 private:
     void AnswerClicked(int slot) override;
+    QString AnswerDescription(int slot) const override;
     void UseSeventyFive(QPushButton& hint);
     void EndGame(ResultNotice& notice);
     void CreateHintRow();

@@ -4,10 +4,13 @@
 
 #include "forms/colors.h"
 #include "forms/fonts.h"
+#include "forms/screen_reader.h"
 
 namespace game {
 
 HintNotice::HintNotice() {
+    // Read out whole when it appears; set before the window is first read.
+    forms::ReadWindowAs(*this, QAccessible::AlertMessage);
     forms::MakeSecondaryWindow(*this, "HintNotice", QStringLiteral("75%"), 374, 295,
                                HintNoticeLayout::OuterWidth, 125);
     const QFont font = forms::SansSerif(11);

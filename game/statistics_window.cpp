@@ -2,6 +2,7 @@
 
 #include "forms/colors.h"
 #include "forms/fonts.h"
+#include "forms/screen_reader.h"
 #include "forms/texts.h"
 #include "game_window.h"
 
@@ -24,6 +25,8 @@ forms::Label* CreateRightAligned(QWidget* parent, const QByteArray& name, int ri
 } // namespace
 
 StatisticsWindow::StatisticsWindow(GameWindow& main) : Main(main) {
+    // Read with all its figures when it opens; set before the window is first read.
+    forms::ReadWindowAs(*this, QAccessible::Dialog);
     forms::MakeSecondaryWindow(*this, "StatisticsWindow", QStringLiteral("Статистика"), 385, 214, 123, 312);
     // Line 16, the games won, is the top row and line 1 the bottom one.
     for (int line = 1; line <= ResultLineCount; ++line) {

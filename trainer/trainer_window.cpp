@@ -1,6 +1,7 @@
 #include "trainer_window.h"
 
 #include "core/integer_text.h"
+#include "forms/announcer.h"
 #include "forms/colors.h"
 #include "forms/fonts.h"
 #include "forms/form.h"
@@ -87,8 +88,14 @@ void TrainerWindow::AnswerClicked(int slot) {
 
 void TrainerWindow::AcceptAnswer() {
     MarkRung(Level);
-    LogBox->AppendLine(forms::FromBase(LogLine(Mark, QuestionSet[Level].Question, CorrectAnswer)));
-    CountOneMore(Mark == FirstTry ? *FirstTryCounter : *RetryCounter);
+    const QString line = forms::FromBase(LogLine(Mark, QuestionSet[Level].Question, CorrectAnswer));
+    LogBox->AppendLine(line);
+    forms::Label& counter = Mark == FirstTry ? *FirstTryCounter : *RetryCounter;
+    CountOneMore(counter);
+    // Said before the next question, which the announcer adds after them.
+    forms::Announcer& announcer = forms::Announcer::Of(*this);
+    announcer.Announce("log", line);
+    announcer.Announce("counter", counter.SpokenText());
     ++Level;
     if (Level == PastLastLevel)
         RestartCycle();

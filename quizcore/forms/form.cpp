@@ -93,6 +93,10 @@ void ShowForm(QWidget& window) {
     Activate(window);
 }
 
+bool IsActiveForm(const QWidget& window) {
+    return LastActiveWindow() == &window;
+}
+
 void MakeSecondaryWindow(QWidget& window, const char* name, const QString& caption, int left, int top,
                          int outerWidth, int outerHeight) {
     window.setObjectName(QString::fromLatin1(name));

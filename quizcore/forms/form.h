@@ -20,6 +20,10 @@ public:
 // before returning.
 void ShowForm(QWidget& window);
 
+// Whether the window is the program's active window, as the activation steps count it: also while
+// the window system has yet to carry out an activation that ShowForm asked for.
+bool IsActiveForm(const QWidget& window);
+
 // A notice or other window beside the main one: ordinary resizable frame with system menu, minimise
 // and maximise boxes, hidden by its close box, never keeping the program running once the main window
 // is closed; button-face background, the 11-pixel window font, placed by its designed outer geometry.

@@ -1,5 +1,6 @@
 #include "forms/screen_reader.h"
 
+#include "forms/announcer.h"
 #include "forms/focus_place.h"
 #include "forms/label.h"
 #include "forms/texts.h"
@@ -11,12 +12,80 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+#include <unordered_map>
 
 namespace forms {
 
 namespace {
 
 constexpr char SpokenNameProperty[] = "forms.spokenName";
+constexpr char ReadAsProperty[] = "forms.readAs";
+
+// The descriptions that are worked out each time a screen reader asks, by button.
+std::unordered_map<const QObject*, std::function<QString()>>& Descriptions() {
+    static std::unordered_map<const QObject*, std::function<QString()>> descriptions;
+    return descriptions;
+}
+
+class SpokenNotification : public QAccessibleWidget {
+public:
+    explicit SpokenNotification(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const Announcer*>(widget())->Spoken();
+        return {};
+    }
+};
+
+// A push button whose description is worked out when a screen reader asks for it, so that it can tell
+// what changes every second without a word being said at each change.
+class DescribedButton : public QAccessibleWidget {
+public:
+    explicit DescribedButton(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) {
+            const auto found = Descriptions().find(object());
+            return found == Descriptions().end() ? QString() : found->second();
+        }
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return WithoutMnemonic(Button()->text());
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = Button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && Button()->isEnabled())
+            Button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
+
+    // "&&" shows one "&"; a single "&" marks the next letter as the shortcut and is not shown.
+    static QString WithoutMnemonic(const QString& caption) {
+        QString shown;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+                break;
+            shown += caption[i];
+        }
+        return shown;
+    }
+};
 
 class SpokenLabel : public QAccessibleWidget {
 public:
@@ -149,6 +218,13 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         return new TitledApplication;
     if (className == QLatin1String(Label::staticMetaObject.className()))
         return new SpokenLabel(static_cast<Label*>(object));
+    if (const QVariant role = object->property(ReadAsProperty); role.isValid())
+        return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                     static_cast<QAccessible::Role>(role.toInt()));
+    if (Descriptions().count(object) != 0)
+        return new DescribedButton(static_cast<QPushButton*>(object));
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new SpokenNotification(static_cast<Announcer*>(object));
     if (className == QLatin1String(FocusPlace::staticMetaObject.className()))
         return new LostControlPlace(static_cast<FocusPlace*>(object));
     if (className == QLatin1String("QAction") && object->property(SpokenNameProperty).isValid())
@@ -160,6 +236,15 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 
 void InstallScreenReaderNames() {
     QAccessible::installFactory(CreateInterface);
+}
+
+void ReadWindowAs(QWidget& window, QAccessible::Role role) {
+    window.setProperty(ReadAsProperty, static_cast<int>(role));
+}
+
+void DescribeAsAsked(QPushButton& button, std::function<QString()> description) {
+    Descriptions()[&button] = std::move(description);
+    QObject::connect(&button, &QObject::destroyed, [&button] { Descriptions().erase(&button); });
 }
 
 void SetSpokenName(QAction& action, const QString& name) {

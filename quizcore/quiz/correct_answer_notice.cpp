@@ -4,11 +4,14 @@
 #include "forms/focus_place.h"
 #include "forms/fonts.h"
 #include "forms/guard.h"
+#include "forms/screen_reader.h"
 #include "forms/texts.h"
 
 namespace quiz {
 
 CorrectAnswerNotice::CorrectAnswerNotice(const std::string& correctAnswer) : CorrectAnswer(correctAnswer) {
+    // Read out whole when it appears; set before the window is first read.
+    forms::ReadWindowAs(*this, QAccessible::AlertMessage);
     forms::MakeSecondaryWindow(*this, "CorrectAnswerNotice", QStringLiteral("Правильный ответ:"), 358, 436,
                                OuterWidth, 124);
 

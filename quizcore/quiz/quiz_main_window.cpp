@@ -1,9 +1,11 @@
 #include "quiz/quiz_main_window.h"
 
+#include "forms/announcer.h"
 #include "forms/colors.h"
 #include "forms/focus_place.h"
 #include "forms/fonts.h"
 #include "forms/guard.h"
+#include "forms/screen_reader.h"
 #include "forms/texts.h"
 
 namespace quiz {
@@ -82,6 +84,31 @@ void QuizMainWindow::ShowQuestionDisplay() {
     Answers = core::ShuffleAnswers(question, Random());
     for (int slot = 1; slot <= 4; ++slot)
         AnswerButton(slot)->setText(forms::ButtonCaption(Answers[static_cast<std::size_t>(slot - 1)]));
+    // A question that appears behind a notice is said when the player comes back to this window.
+    if (forms::IsActiveForm(*this))
+        AnnounceQuestion();
+}
+
+void QuizMainWindow::AnnounceQuestion() {
+    const QString question = QuestionHeading->text() + QLatin1Char(' ') + QuestionLabel->text();
+    // The focused answer as it is when the question is said: on coming back to the window the focus
+    // returns only after the activation.
+    forms::Announcer::Of(*this).Announce("question", [this, question] {
+        for (int slot = 1; slot <= 4; ++slot) {
+            if (focusWidget() == AnswerButton(slot))
+                return question + QLatin1Char(' ') +
+                       AnswerButton(slot)->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        }
+        return question;
+    });
+}
+
+void QuizMainWindow::Activated() {
+    AnnounceQuestion();
+}
+
+QString QuizMainWindow::AnswerDescription(int slot) const {
+    return QStringLiteral("Вариант ответа %1").arg(slot);
 }
 
 bool QuizMainWindow::IsRightAnswer(int slot) const {
@@ -148,10 +175,12 @@ void QuizMainWindow::CreateAnswerButtons() {
     };
     // The captions are the slot numbers until the first question is shown.
     for (const Place place : {Place{1, 32, 352}, Place{3, 336, 352}, Place{4, 336, 408}, Place{2, 32, 408}}) {
-        auto* button = new QPushButton(QString::number(place.Slot), Client);
+        auto* button = new QPushButton(Client);
+        // Before anything a screen reader could hear of the button.
+        forms::DescribeAsAsked(*button, [this, slot = place.Slot] { return AnswerDescription(slot); });
+        button->setText(QString::number(place.Slot));
         button->setObjectName(QStringLiteral("AnswerButton%1").arg(place.Slot));
         button->setFont(AnswerButtonFont());
-        button->setAccessibleDescription(QStringLiteral("Вариант ответа %1").arg(place.Slot));
         button->setGeometry(place.Left, place.Top, AnswerButtonWidth, AnswerButtonHeight);
         forms::ConnectGuarded(button, &QPushButton::clicked, this,
                               [this, slot = place.Slot] { AnswerClicked(slot); });

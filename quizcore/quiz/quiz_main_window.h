@@ -3,6 +3,7 @@
 #include "core/answer_order.h"
 #include "core/question_base.h"
 #include "core/random_source.h"
+#include "forms/form.h"
 #include "forms/label.h"
 #include "forms/picture.h"
 #include "forms/wrapped_text.h"
@@ -20,7 +21,7 @@ namespace quiz {
 // What the main windows of both programs share: the drawn questions, the shown question with its
 // answers, the answer buttons and the level ladder. Each program's window builds its controls in its
 // own order with the Create steps below and adds its own flow.
-class QuizMainWindow : public QMainWindow {
+class QuizMainWindow : public QMainWindow, public forms::Form {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 666;
@@ -66,6 +67,10 @@ public:
     void MarkRung(int level);
     // All rungs back to sky blue, then the window repainted before returning.
     void ResetLadder();
+    // Has a screen reader say the question on the screen, then the focused answer.
+    void AnnounceQuestion();
+    // Coming back from a notice, the player hears the question again.
+    void Activated() override;
 
 protected:
     // The first of the client area's controls, so that it lies under all the others; `clientSize` is the
@@ -79,6 +84,8 @@ protected:
     // of slot i answers slot i.
     void CreateAnswerButtons();
     virtual void AnswerClicked(int slot) = 0;
+    // What a screen reader adds to an answer button's caption.
+    virtual QString AnswerDescription(int slot) const;
     bool focusNextPrevChild(bool next) override;
 
 private:

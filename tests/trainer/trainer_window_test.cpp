@@ -1,3 +1,4 @@
+#include "screen_reader_log.h"
 #include "trainer_fixture.h"
 
 #include "forms/colors.h"
@@ -232,6 +233,28 @@ TEST_F(TrainerKeyboardAndReader, LogAndCountersAreReadByTheirMeaning) {
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Window().FirstTryHeading)->state().invisible);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(Window().RetryHeading)->state().invisible);
     EXPECT_EQ(Window().FirstTryCounter->text(), "1");
+}
+
+// A right answer is heard as its log line and the raised counter, then the next question with the
+// focused answer; the first question is said when the window opens.
+TEST_F(TrainerKeyboardAndReader, TheLogCountersAndQuestionsAreSaidAsTheyChange) {
+    ScreenReaderLog heard;
+    Start();
+    QApplication::setActiveWindow(&Window());
+    EXPECT_EQ(heard.Announcements(), QStringList{"Вопрос: Q1 " + Window().AnswerButton(1)->text()});
+
+    AnswerWrong();
+    // The notice's activation lands; the player comes back and hears the question again.
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&Window());
+    EXPECT_EQ(heard.Announcements(2).size(), 2);
+    heard.Clear();
+    QPushButton* right = Window().AnswerButton(RightSlot());
+    right->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(right, Qt::Key_Return);
+    ASSERT_EQ(LogLines().size(), 1);
+    EXPECT_EQ(heard.Announcements(),
+              QStringList{LogLines().last() + " Верно после ошибки: 1 Вопрос: Q2 " + right->text()});
 }
 
 } // namespace
