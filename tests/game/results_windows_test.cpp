@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -216,6 +220,27 @@ TEST_F(ResultsWindows, MissingRecordIsReportedAndTheGameEndsAsUsual) {
     AnswerWrong();
     EXPECT_EQ(ErrorBoxTexts().size(), 1);
     EXPECT_EQ(ReadFile("stat.txt"), RecordWith({{1, "1"}}));
+}
+
+// A record another program keeps locked is named in the error box after a short wait, and the game
+// ends as usual, counted by the next writing.
+TEST_F(ResultsWindows, RecordHeldByAnotherProgramIsReportedInUse) {
+    const int holder = ::open("stat.txt", O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    core::FileCalls calls;
+    calls.LockWait = std::chrono::milliseconds(0);
+    core::SetFileCalls(calls);
+    AnswerWrong();
+    ::close(holder);
+    core::SetFileCalls({});
+    EXPECT_EQ(ErrorBoxTexts(), QStringList{"stat.txt is in use by another program."});
+    EXPECT_TRUE(LossNotice().isVisible());
+    EXPECT_TRUE(Window().Finished);
+
+    LossNotice().close();
+    NewGame();
+    AnswerWrong();
+    EXPECT_EQ(ReadFile("stat.txt"), RecordWith({{1, "2"}}));
 }
 
 TEST_F(ResultsWindows, LineThatCannotBeRaisedIsReportedWithAFullStop) {
