@@ -64,6 +64,12 @@ protected:
         fs::permissions(Directory, fs::perms::all);
         fs::create_directory("shared");
     }
+    // A folder made read-only by a test would keep its files from being removed.
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(Directory / "shared", fs::perms::owner_all, fs::perm_options::add, ignored);
+        RecordTest::TearDown();
+    }
     // Counts one game at `level` in the shared folder as the other player; gives the error or "".
     std::string CountAsOtherPlayer(int level) {
         return RunAsPlainUser(
