@@ -71,7 +71,7 @@ bool IsPlantedLink(int folder, const struct stat& link) {
 }
 
 // The folder that holds the file that `path` names after every link, and the file's name there; the
-// file need not exist. With `info`, what the name is when it exists (st_mode 0 when it does not).
+// file need not exist. Info says what the name is (st_mode 0 when it does not exist).
 struct Place {
     int Folder = -1;
     std::string Name;
@@ -144,7 +144,6 @@ int CallOpen(int folder, const std::string& name, int flags, mode_t mode) {
     return descriptor;
 }
 
-// The walked place opened; a name that became a link meanwhile is walked again.
 struct Opened {
     Place Where;
     int Descriptor = -1;
@@ -316,8 +315,9 @@ bool SameChange(const struct stat& one, const struct stat& other) {
     return one.st_ctim.tv_sec == other.st_ctim.tv_sec && one.st_ctim.tv_nsec == other.st_ctim.tv_nsec;
 }
 
-// Waits for the exclusive lock; false when it stays held past the deadline. The file changing under
-// a holder (written, renamed over) is its progress. A file system without locks is written unlocked.
+// Waits for the lock that `operation` asks for; false when another program holds it past the
+// deadline. The file changing under the holder (written, renamed over) is its progress. A file system
+// without locks is used unlocked.
 bool Lock(int descriptor, int operation, LockDeadline& deadline) {
     struct stat seen {};
     ::fstat(descriptor, &seen);
