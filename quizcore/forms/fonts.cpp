@@ -1,12 +1,17 @@
 #include "forms/fonts.h"
 
+#include "forms/resource_bytes.h"
+
 #include <QFontDatabase>
 
 namespace forms {
 
 void RegisterBundledFonts() {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    // Read where they lie in the program (their resource is stored uncompressed), not copied.
+    QFontDatabase::addApplicationFontFromData(
+        ResourceBytes(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")));
+    QFontDatabase::addApplicationFontFromData(
+        ResourceBytes(QStringLiteral(":/fonts/LiberationSans-Bold.ttf")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 

@@ -33,10 +33,7 @@ TEST_F(MainWindowAtScale2, PhotographIsScaledToDevicePixels) {
     EXPECT_EQ(scaled.size(), QSize(1332, 932));
     EXPECT_GT(ShareOfDifferingPairs(scaled.toImage()), 0.5);
 
-    const QImage doubled = Window()
-                               .Background->Picture()
-                               .scaled(666, 466, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                               .scaled(1332, 932);
+    const QImage doubled = scaled.toImage().scaled(666, 466).scaled(1332, 932);
     EXPECT_LT(ShareOfDifferingPairs(doubled), 0.05);
 }
 

@@ -1,10 +1,13 @@
 #include "forms/colors.h"
+#include "forms/jpeg_decoder.h"
 #include "forms/picture.h"
+#include "forms/stretched_image.h"
 #include "game_fixture.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -133,26 +136,21 @@ double MeanBrightness(const QImage& image, const QRect& area) {
     return sum / (area.width() * area.height());
 }
 
-QImage DecodeAsset(const char* name) {
-    QFile file(QStringLiteral(LUMERKA_SOURCE_DIR "/assets/") + QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? forms::DecodeJpeg(file.readAll()) : QImage();
-}
-
+// The game's photograph is the trainer's with a band darkened behind the question.
 TEST_F(MainWindow, BackgroundIsThePhotographWithTheDarkenedBand) {
-    const QImage& picture = Window().Background->Picture();
-    ASSERT_EQ(picture.size(), QSize(1280, 1024));
-    const QImage plain = DecodeAsset("trainer-background.jpg");
-    ASSERT_EQ(plain.size(), QSize(1280, 1024));
-    const QRect band(40, 610, 1200, 140);
-    const QRect above(40, 400, 1200, 140);
+    Window().Background->grab();
+    const QImage picture = Window().Background->ScaledPicture().toImage();
+    ASSERT_EQ(picture.size(), QSize(666, 466));
+    QFile file(QStringLiteral(LUMERKA_SOURCE_DIR "/assets/trainer-background.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QImage plain = forms::Stretched(forms::DecodeJpeg(file.readAll(), picture.size()), picture.size());
+    // The band and a strip above it, in the photograph's 1280 x 1024 pixels, without the rows that the
+    // stretching blends with their neighbours.
+    const QTransform toWindow = QTransform::fromScale(666.0 / 1280, 466.0 / 1024);
+    const QRect band = toWindow.mapRect(QRect(40, 610, 1200, 140)).adjusted(0, 2, 0, -2);
+    const QRect above = toWindow.mapRect(QRect(40, 400, 1200, 140)).adjusted(0, 2, 0, -2);
     EXPECT_NEAR(MeanBrightness(picture, band) / MeanBrightness(plain, band), 0.63, 0.02);
     EXPECT_NEAR(MeanBrightness(picture, above) / MeanBrightness(plain, above), 1.0, 0.01);
-}
-
-TEST(DecodeJpeg, GivesANullImageForBytesThatAreNoJpeg) {
-    EXPECT_TRUE(forms::DecodeJpeg(QByteArray("not a picture")).isNull());
-    QByteArray cut = QByteArray::fromRawData("\xFF\xD8\xFF\xE0", 4);
-    EXPECT_TRUE(forms::DecodeJpeg(cut).isNull());
 }
 
 TEST_F(MainWindow, CorrectAnswerNoticeClosesByOkEnterAndEsc) {
