@@ -6,7 +6,6 @@
 #include "forms/guard.h"
 #include "forms/qt_translation.h"
 #include "forms/screen_reader.h"
-#include "forms/session_bus.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -118,7 +117,6 @@ void PlaceWindow(QWidget& window, int left, int top, int outerWidth, int outerHe
 }
 
 void InitApplication() {
-    ConnectSessionBusAhead();
     RegisterBundledFonts();
     InstallQtTranslation();
     QApplication::setFont(SansSerif(11));
