@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 # How long `make fuzz` runs each fuzz target.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := text_file integer_text load_questions index_in_two results_record record_in_place base_rules
+FUZZ_TARGETS := text_file integer_text load_questions results_record record_in_place base_rules
 # WERROR=ON fails the build on any compiler warning (.ci/run does so); the build folders keep the last choice.
 WERROR ?=
 configure_flags := $(if $(WERROR),-DLUMERKA_WERROR=$(WERROR))

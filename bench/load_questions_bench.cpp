@@ -1,7 +1,7 @@
 // LoadQuestions against the floors of reading the same file once: a plain read() loop and a line count
-// as `wc -l` does it, on generated Windows-1251 CR LF bases of about 100 bytes a record, an even one
-// and a skewed one (a single record of level 15), at 10 k, 100 k and 1 M records. Prints each ratio
-// and the peak heap of one draw per record.
+// as `wc -l` does it, on the shipped base and on generated Windows-1251 CR LF bases of about 100 bytes a
+// record, an even one and a skewed one (a single record of level 15), at 10 k, 100 k and 1 M records.
+// Prints each ratio and the peak heap of one draw per record.
 #include "core/question_base.h"
 
 #include <benchmark/benchmark.h>
@@ -125,9 +125,7 @@ void SetBytes(benchmark::State& state, const std::string& path) {
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
-template <Shape S> void LoadQuestions(benchmark::State& state) {
-    const int records = static_cast<int>(state.range(0));
-    const std::string path = BaseFile(records, S);
+void MeasureLoad(benchmark::State& state, const std::string& path) {
     core::MersenneRandomSource random(42);
     core::QuestionSet questions;
     std::int32_t count = 0;
@@ -135,7 +133,7 @@ template <Shape S> void LoadQuestions(benchmark::State& state) {
     const std::size_t before = HeapInUse;
     HeapPeak = before;
     core::LoadQuestions(path, random, questions, count);
-    state.counters["heap_per_record"] = static_cast<double>(HeapPeak - before) / records;
+    state.counters["heap_per_record"] = static_cast<double>(HeapPeak - before) / count;
     for (auto _ : state) {
         core::LoadQuestions(path, random, questions, count);
         benchmark::DoNotOptimize(questions);
@@ -143,9 +141,16 @@ template <Shape S> void LoadQuestions(benchmark::State& state) {
     SetBytes(state, path);
 }
 
+template <Shape S> void LoadQuestions(benchmark::State& state) {
+    MeasureLoad(state, BaseFile(static_cast<int>(state.range(0)), S));
+}
+
+void LoadShipped(benchmark::State& state) {
+    MeasureLoad(state, LUMERKA_SHIPPED_BASE);
+}
+
 // The floor: every byte of the file read once into a 64 KiB buffer.
-template <Shape S> void ReadLoop(benchmark::State& state) {
-    const std::string path = BaseFile(static_cast<int>(state.range(0)), S);
+void MeasureReadLoop(benchmark::State& state, const std::string& path) {
     static char buffer[64 * 1024];
     for (auto _ : state) {
         const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -154,6 +159,14 @@ template <Shape S> void ReadLoop(benchmark::State& state) {
         ::close(file);
     }
     SetBytes(state, path);
+}
+
+template <Shape S> void ReadLoop(benchmark::State& state) {
+    MeasureReadLoop(state, BaseFile(static_cast<int>(state.range(0)), S));
+}
+
+void ReadShipped(benchmark::State& state) {
+    MeasureReadLoop(state, LUMERKA_SHIPPED_BASE);
 }
 
 // The second floor: what `wc -l` does, a read loop that also counts the line feeds.
@@ -182,6 +195,8 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
         ->Repetitions(21);
 }
 
+BENCHMARK(LoadShipped)->Unit(benchmark::kMicrosecond)->MinTime(0.05)->Repetitions(21);
+BENCHMARK(ReadShipped)->Unit(benchmark::kMicrosecond)->MinTime(0.05)->Repetitions(21);
 BENCHMARK(LoadQuestions<Shape::Even>)->Apply(Sizes);
 BENCHMARK(ReadLoop<Shape::Even>)->Apply(Sizes);
 BENCHMARK(LineCount<Shape::Even>)->Apply(Sizes);
@@ -202,6 +217,8 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nLoadQuestions / floor, same file, medians of interleaved runs:\n");
+        std::printf("  shipped base: %.1f us, %5.2f x read() loop\n", Medians["LoadShipped/"],
+                    Medians["LoadShipped/"] / Medians["ReadShipped/"]);
         for (const char* shape : {"Shape::Even", "Shape::Skewed"}) {
             for (const char* size : {"10000", "100000", "1000000"}) {
                 const auto time = [&](const std::string& name) {

@@ -37,16 +37,17 @@ private:
 
 // The level a record belongs to: n when its level line is exactly the decimal text of n (1 ... 15),
 // 0 for anything else ("01", "1 ", "16", "", ...).
-// Inline: the index pass asks it of every record.
+// Inline and without branches on the bytes: the index pass asks it of every record, and one-digit and
+// two-digit levels follow each other in no pattern.
 inline int LevelOfText(std::string_view levelText) {
-    if (levelText.empty() || levelText.size() > 2 || levelText[0] < '1' || levelText[0] > '9')
+    const std::size_t size = levelText.size();
+    if (size == 0 || size > 2)
         return 0;
-    if (levelText.size() == 1)
-        return levelText[0] - '0';
-    if (levelText[1] < '0' || levelText[1] > '9')
-        return 0;
-    const int level = (levelText[0] - '0') * 10 + (levelText[1] - '0');
-    return level <= LevelCount ? level : 0;
+    const unsigned first = static_cast<unsigned char>(levelText[0]) - unsigned{'0'};
+    const unsigned last = static_cast<unsigned char>(levelText[size - 1]) - unsigned{'0'};
+    const int oneDigit = first - 1 < 9 ? static_cast<int>(first) : 0;
+    const int twoDigits = first == 1 && last <= LevelCount - 10 ? 10 + static_cast<int>(last) : 0;
+    return size == 1 ? oneDigit : twoDigits;
 }
 
 // Reads the base afresh and draws one record for each level, each record of a level with the same

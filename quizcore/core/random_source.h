@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/mersenne_twister.h"
-
 #include <cstdint>
+#include <random>
 
 namespace core {
 
@@ -26,7 +25,7 @@ public:
     double NextDouble() override;
 
 private:
-    MersenneTwister Engine;
+    std::mt19937 Engine;
 };
 
 // ((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds of the current UTC time of day.

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace core {
@@ -23,12 +22,6 @@ void AppendWithoutCarriageReturns(std::string& line, const char* begin, const ch
     }
 }
 } // namespace
-
-std::unique_ptr<char[]> TextFileReader::NewStorage() {
-    auto storage = std::make_unique_for_overwrite<char[]>(PaddingBefore + BufferBytes + PaddingAfter);
-    std::memset(storage.get(), 0, PaddingBefore);
-    return storage;
-}
 
 TextFileReader::TextFileReader(const std::string& path, WhenNothingYet whenNothingYet) : Name(path) {
     // Without O_NONBLOCK a named pipe in the file's place would hold the program until a writer came.
@@ -56,47 +49,20 @@ TextFileReader::~TextFileReader() {
 }
 
 void TextFileReader::ThrowLineTooLong(std::uint64_t lineNumber) const {
-    throw LineTooLongError("Line " + std::to_string(lineNumber) + " of " + Name + " is longer than " +
-                               std::to_string(MaxLineBytes) + " bytes",
-                           lineNumber);
-}
-
-std::uint64_t TextFileReader::RegularFileSize() const {
-    struct stat status {};
-    if (::fstat(Descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-        return 0;
-    return static_cast<std::uint64_t>(status.st_size);
-}
-
-std::unique_ptr<TextFileReader> TextFileReader::OpenAgainAt(std::uint64_t offset) const {
-    const int copy = ::fcntl(Descriptor, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0)
-        ThrowFileError(errno);
-    std::unique_ptr<TextFileReader> reader;
-    try {
-        reader.reset(new TextFileReader(Name, copy));
-    } catch (...) {
-        ::close(copy);
-        throw;
-    }
-    reader->SeekToLineStart(offset, 0);
-    return reader;
+    throw QuizError("Line " + std::to_string(lineNumber) + " of " + Name + " is longer than " +
+                    std::to_string(MaxLineBytes) + " bytes");
 }
 
 bool TextFileReader::FillBuffer() {
     BufferStart += Length;
     Position = 0;
     Length = 0;
-    const std::uint64_t beforeStop = StopOffset > BufferStart ? StopOffset - BufferStart : 0;
     for (;;) {
         ssize_t got = 0;
-        if (beforeStop == 0) {
-            // At the stop: the file ends here for now.
-        } else if (PositionedReadSize == 0) {
-            got = ::read(Descriptor, Buffer, std::min<std::uint64_t>(BufferBytes, beforeStop));
+        if (PositionedReadSize == 0) {
+            got = ::read(Descriptor, Buffer, BufferBytes);
         } else {
-            got = ::pread(Descriptor, Buffer, std::min<std::uint64_t>(PositionedReadSize, beforeStop),
-                          static_cast<off_t>(BufferStart));
+            got = ::pread(Descriptor, Buffer, PositionedReadSize, static_cast<off_t>(BufferStart));
             PositionedReadSize = std::min(PositionedReadSize * 2, BufferBytes);
         }
         if (got >= 0) {

@@ -9,14 +9,6 @@
 
 namespace core {
 
-// A line beyond the reader's bound; the number lets a pass that began inside the file name the line
-// as counted from the file's start.
-class LineTooLongError : public QuizError {
-public:
-    LineTooLongError(const std::string& message, std::uint64_t line) : QuizError(message), Line(line) {}
-    const std::uint64_t Line;
-};
-
 // Reads a text file line by line with the system's line rules: a line ends at LF, every CR is dropped
 // from the text, the last line needs no line end. Reading past the end is no error: the first line
 // past the end is "" when the file ends with a line end (or is empty), and every further one is the
@@ -55,10 +47,9 @@ public:
 
     // Consumes and returns the unread bytes of the buffer, refilled first when it is empty; empty at the
     // physical end. For passes over raw bytes, which keep the line rules and bounds themselves. The
-    // PaddingBefore bytes before them and the PaddingAfter bytes after them are readable too (zeros
-    // after), so that such a pass can read its last block whole.
+    // PaddingAfter bytes after them are readable too, and zeros, so that such a pass can read its last
+    // block whole.
     std::string_view TakeBuffered();
-    static constexpr std::size_t PaddingBefore = 64;
     static constexpr std::size_t PaddingAfter = 64;
 
     // Byte offset of the next unread byte; a line start when taken between two ReadLine calls.
@@ -70,26 +61,15 @@ public:
 
     [[noreturn]] void ThrowLineTooLong(std::uint64_t lineNumber) const;
 
-    // The file's size when it is a regular file, else 0.
-    std::uint64_t RegularFileSize() const;
-    // A second reader of the same open file, reading from `offset` with positioned reads, so that the
-    // two never move each other's place; for a pass over part of the file on another thread.
-    std::unique_ptr<TextFileReader> OpenAgainAt(std::uint64_t offset) const;
-    // Reads end at `offset` as if the file ended there, until a later call moves the stop; reading then
-    // goes on where it stopped.
-    void StopAt(std::uint64_t offset) { StopOffset = offset; }
-    static constexpr std::uint64_t NoStop = ~std::uint64_t{0};
-
 private:
     bool FillBuffer();
     void ConsumeLine(std::string* line);
 
     std::string Name;
     int Descriptor = -1;
-    // The buffer with its padding, the padding before it zeroed.
-    static std::unique_ptr<char[]> NewStorage();
-    std::unique_ptr<char[]> Storage = NewStorage();
-    char* Buffer = Storage.get() + PaddingBefore;
+    // The buffer with its padding.
+    std::unique_ptr<char[]> Storage = std::make_unique_for_overwrite<char[]>(BufferBytes + PaddingAfter);
+    char* Buffer = Storage.get();
     std::size_t Position = 0;
     std::size_t Length = 0;
     std::uint64_t BufferStart = 0;
@@ -97,7 +77,6 @@ private:
     std::size_t PositionedReadSize = 0; // 0 while reading sequentially
     bool AtLineStart = true;
     bool EmptyLineGiven = false;
-    std::uint64_t StopOffset = NoStop;
 };
 
 } // namespace core

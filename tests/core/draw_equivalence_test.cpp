@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <random>
 
 namespace {
@@ -224,7 +223,7 @@ TEST_F(InTempDirectory, SameDrawsOverManyRecords) {
     ExpectSameDraws(ManyRecords(), 100, 3);
 }
 
-// Over 4 MiB: a base the draw reads in two parts.
+// Over 5 MiB: many buffers' worth of records.
 std::string LargeBase() {
     std::string base;
     while (base.size() < 5 * 1024 * 1024)
@@ -232,7 +231,7 @@ std::string LargeBase() {
     return base;
 }
 
-TEST_F(InTempDirectory, SameDrawsOverABaseReadInTwoParts) {
+TEST_F(InTempDirectory, SameDrawsOverALargeBase) {
     ExpectSameDraws(LargeBase(), 200, 1);
 }
 
@@ -293,60 +292,34 @@ LiteralIndex IndexLiterally(const std::string& bytes) {
     return index;
 }
 
-// The index as each way of building it finds it: every record end search this processor runs, and the
-// pass in two parts with its second part guessed from a few places; against the literal reading.
+// The index as the pass builds it, against the literal reading.
 void ExpectSameIndex(const std::string& bytes) {
     WriteFile("base.txt", bytes);
     const LiteralIndex literal = IndexLiterally(bytes);
-    struct Way {
-        std::string Name;
-        std::function<core::RecordIndex(core::TextFileReader&)> Index;
-    };
-    std::vector<Way> ways{{"widest search", core::IndexBase}};
-    for (const auto& [kind, name] :
-         {std::pair{core::RecordEndSearchKind::Baseline, "baseline search"},
-          std::pair{core::RecordEndSearchKind::Avx2, "32-byte search"},
-          std::pair{core::RecordEndSearchKind::Avx2WithDeposit, "32-byte search with bit deposit"}}) {
-        if (core::ProcessorRuns(kind))
-            ways.push_back(
-                {name, [kind](core::TextFileReader& file) { return core::IndexBaseWithSearch(file, kind); }});
+    std::string error;
+    core::RecordIndex built;
+    try {
+        core::TextFileReader file("base.txt");
+        built = core::IndexBase(file);
+    } catch (const core::QuizError& thrown) {
+        error = thrown.Message();
     }
-    for (const std::uint64_t split :
-         {std::uint64_t{1}, bytes.size() / 3, bytes.size() / 2, bytes.size() - 1}) {
-        if (split > 0)
-            ways.push_back(
-                {"in two parts from " + std::to_string(split),
-                 [split](core::TextFileReader& file) { return core::IndexBaseInTwo(file, split); }});
-    }
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.Name);
-        std::string error;
-        core::RecordIndex built;
-        try {
-            core::TextFileReader file("base.txt");
-            built = way.Index(file);
-        } catch (const core::QuizError& thrown) {
-            error = thrown.Message();
-        }
-        ASSERT_EQ(error, literal.Error);
-        if (!error.empty())
-            continue;
-        ASSERT_EQ(built.Count(), static_cast<std::int32_t>(literal.Levels.size()));
-        for (int level = 0; level <= 15; ++level)
-            ASSERT_EQ(built.RecordsOfLevel(level),
-                      std::count(literal.Levels.begin(), literal.Levels.end(), level))
-                << "level " << level;
-        for (std::int32_t record = 0; record < built.Count(); ++record) {
-            ASSERT_EQ(built.LevelOf(record), literal.Levels[static_cast<std::size_t>(record)]) << record;
-            const std::int32_t anchor = built.AnchorBefore(record);
-            ASSERT_LE(anchor, record);
-            ASSERT_GT(anchor, record - static_cast<std::int32_t>(core::RecordIndex::AnchorSpacing));
-            ASSERT_EQ(built.StartOfAnchor(anchor), literal.Starts[static_cast<std::size_t>(anchor)])
-                << record;
-        }
+    ASSERT_EQ(error, literal.Error);
+    if (!error.empty())
+        return;
+    ASSERT_EQ(built.Count(), static_cast<std::int32_t>(literal.Levels.size()));
+    for (int level = 0; level <= 15; ++level)
+        ASSERT_EQ(built.RecordsOfLevel(level),
+                  std::count(literal.Levels.begin(), literal.Levels.end(), level))
+            << "level " << level;
+    for (std::int32_t record = 0; record < built.Count(); ++record) {
+        ASSERT_EQ(built.LevelOf(record), literal.Levels[static_cast<std::size_t>(record)]) << record;
+        const std::int32_t anchor = built.AnchorBefore(record);
+        ASSERT_LE(anchor, record);
+        ASSERT_GT(anchor, record - static_cast<std::int32_t>(core::RecordIndex::AnchorSpacing));
+        ASSERT_EQ(built.StartOfAnchor(anchor), literal.Starts[static_cast<std::size_t>(anchor)]) << record;
     }
 }
-
 TEST_F(InTempDirectory, SameDrawsOverRandomBases) {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE("base " + std::to_string(seed));
@@ -369,22 +342,18 @@ TEST_F(InTempDirectory, IndexAsTheLiteralReadingFindsIt) {
         ExpectSameIndex(RecordCutAt(cut));
     }
     ExpectSameIndex(ManyRecords());
-    // Level lines that are no level, and answers that read as levels one line earlier: the second part's
-    // guess is wrong, and the first part's pass must find it out.
+    // Level lines that are no level, and answers that read as levels one line earlier.
     std::string misleading = EveryLevel("a");
     for (int i = 0; i < 80; ++i)
         misleading += "q\r\nr\r\nw\r\nw\r\n" + std::to_string(i % 15 + 1) + "\r\nx\r\n";
     ExpectSameIndex(misleading + EveryLevel("b"));
-    // Records of six empty lines with every fourth 4 KiB chunk beginning at a record's last line feed:
-    // the most record ends a chunk can hold.
+    // Records of six empty lines: many records end in one block.
     ExpectSameIndex("x" + std::string(3 * core::TextFileReader::BufferBytes, '\n'));
-    // Large enough that IndexBase reads it in two parts by itself, and the same with the base's end in
-    // the middle.
+    // Many buffers, the base's end in the middle, and a line beyond the bound far into the file.
     const std::string large = LargeBase();
     ExpectSameIndex(large);
     ExpectSameIndex(large + "\x1a" + large);
-    ExpectSameIndex(large + MaxLine + "x\r\n" +
-                    EveryLevel("c")); // the second part's error, its line counted on
+    ExpectSameIndex(large + MaxLine + "x\r\n" + EveryLevel("c"));
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         SCOPED_TRACE("base " + std::to_string(seed));
         ExpectSameIndex(RandomBase(seed));
