@@ -45,11 +45,15 @@ bool AsksAboutSpellingOrStress(const std::string& question) {
                        [&folded](const char* stem) { return folded.find(stem) != std::string::npos; });
 }
 
-template <typename Shows> int OptionsThatShow(const BaseRecord& record, Shows shows) {
-    int count = 0;
-    for (std::size_t index = CorrectAnswerLine; index < LevelLine; ++index)
-        count += shows(record.Lines[index]) ? 1 : 0;
-    return count;
+// Only the right answer shows it: a wrong option alone with a mark tells nothing.
+template <typename Shows> bool OnlyTheRightAnswerShows(const BaseRecord& record, Shows shows) {
+    if (!shows(record.Lines[CorrectAnswerLine]))
+        return false;
+    for (std::size_t index = CorrectAnswerLine + 1; index < LevelLine; ++index) {
+        if (shows(record.Lines[index]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -75,11 +79,11 @@ void CheckGiveAway(const BaseRecord& record, std::vector<Problem>& problems) {
     const auto giveAway = [&](const char* what) {
         problems.push_back({ProblemKind::GiveAway, record.FirstLine,
                             "вопрос о написании или ударении, а " + std::string(what) +
-                                " есть только в одном ответе: он подскажет ответ"});
+                                " есть только в правильном ответе: она подскажет его"});
     };
-    if (OptionsThatShow(record, HasYo) == 1)
+    if (OnlyTheRightAnswerShows(record, HasYo))
         giveAway("буква «ё»");
-    if (OptionsThatShow(record, HasStressMark) == 1)
+    if (OnlyTheRightAnswerShows(record, HasStressMark))
         giveAway("ударение, отмеченное заглавной буквой,");
 }
 

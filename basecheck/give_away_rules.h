@@ -13,7 +13,7 @@ constexpr int GiveAwayTenthsOfLongestWrong = 18;
 
 // A record whose options tell the right answer without the knowledge it asks for: a right answer far
 // longer than every wrong one, or, in a question on spelling or stress, the letter «ё» or a stress mark
-// (a capital vowel inside a word) that only one option shows.
+// (a capital vowel inside a word) that only the right answer shows.
 void CheckGiveAway(const BaseRecord& record, std::vector<Problem>& problems);
 
 // Over a base read whole.

@@ -44,6 +44,7 @@ TEST_F(GiveAwayRulesTest, FindsOptionsThatTellTheRightAnswer) {
          {1}},
         {"yo in one option of another question", Record("Q", WithYo, "Torty", "Banty", "Shorty", "5"), {}},
         {"yo in two options", Record(StressQuestion, WithYo, WithYo + "x", "Banty", "Shorty", "5"), {}},
+        {"yo in one wrong option", Record(StressQuestion, "Torty", WithYo, "Banty", "Shorty", "5"), {}},
         {"a stress mark in one option",
          Record(StressQuestion, MarkedStress, "Torty", "Banty", "Shorty", "5"),
          {1}},
