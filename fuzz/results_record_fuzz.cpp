@@ -2,7 +2,7 @@
 // the conversion rule says and every other line written back as read, or the table's message with the
 // old file whole and nothing left beside it; a game that could not be written is stored by the next
 // writing, once. A full disk that takes the temporary file's name but not its bytes still counts, in
-// place.
+// place. Before every step that may change a file, the record is the old one or the new.
 #include "core/file_replacement.h"
 #include "core/integer_text.h"
 #include "core/quiz_error.h"
@@ -153,6 +153,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         conversionError = error.Message();
     }
 
+    // Before each step that may change a file, where a kill would leave them: the old record or the
+    // new (followed for a moment by the old tail when written in place), and at most the temporary
+    // file beside it.
+    const std::string counted = conversionError.empty() ? RaisedRecord(bytes, level, 1) : bytes;
+    c.Calls.BeforeChange = [&files, &bytes, &counted] {
+        const std::string now = ReadAll("stat.txt");
+        Check(now == bytes || now.starts_with(counted), "record at a kill point is neither old nor new", now);
+        std::set<std::string> here = FilesHere();
+        here.erase(".stat.txt.tmp");
+        Check(here == files, "files beside stat.txt at a kill point");
+    };
+
     game::ResultsRecord record;
     core::SetFileCalls(c.Calls);
     const std::string first = ErrorOf(record, level);
@@ -165,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (c.Message.empty()) {
         Check(first.empty(), "count failed", first);
-        Check(ReadAll("stat.txt") == RaisedRecord(bytes, level, 1), "counted record");
+        Check(ReadAll("stat.txt") == counted, "counted record");
         return 0;
     }
     Check(first == c.Message, "message", first);
