@@ -93,8 +93,8 @@ FaultCase CaseOf(Fault fault) {
         c.Message = "I/O error 5";
         break;
     case Fault::Rename:
-        c.Calls.Rename = [](int, const char*, const char*) { return Failing(EXDEV); };
-        c.Message = "I/O error 18";
+        c.Calls.Rename = [](int, const char*, const char*) { return Failing(EIO); };
+        c.Message = "I/O error 5";
         break;
     case Fault::RefusedRename:
         c.Calls.Rename = [](int, const char*, const char*) { return Failing(EPERM); };

@@ -369,13 +369,14 @@ public:
 
     int Get() const { return Descriptor; }
     void Close() { CloseReporting(Descriptor); }
-    // False when the folder refuses the rename, as a sticky folder does for another user's file.
+    // False when the folder refuses the rename, as a sticky folder does for another user's file, or
+    // the target is a mount point of its own (a file mounted in its place).
     bool RenameOver(const std::string& target) {
         BeforeChange();
         const int result = Calls().Rename ? Calls().Rename(Folder, Name.c_str(), target.c_str())
                                           : ::renameat(Folder, Name.c_str(), Folder, target.c_str());
         if (result != 0) {
-            if (errno == EACCES || errno == EPERM)
+            if (errno == EACCES || errno == EPERM || errno == EBUSY || errno == EXDEV)
                 return false;
             ThrowFileError(errno);
         }

@@ -1,3 +1,4 @@
+#include "child_process.h"
 #include "record_fixture.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -301,6 +303,22 @@ TEST_F(WriteFaults, FailedFlushAfterWritingInPlaceCountsTheGameOnce) {
     game::RecordResult(record, 7);
     EXPECT_EQ(ReadFile("stat.txt"), Lines(With(Fresh(), 7, "2")));
     EXPECT_EQ(record.Lines[6], "2");
+}
+
+// A file mounted in the record's place (as a container or a bind mount gives it) cannot be renamed
+// over; it is written in place.
+TEST_F(WriteFaults, RecordMountedInItsPlaceIsWrittenInPlace) {
+    if (!testing_support::IsRoot())
+        GTEST_SKIP() << "mounting needs root";
+    WriteFile("mounted.txt", Lines(With(Fresh(), 9, "4")));
+    ASSERT_EQ(::mount("mounted.txt", "stat.txt", nullptr, MS_BIND, nullptr), 0);
+    game::ResultsRecord record;
+    const std::string error = ErrorOf([&] { game::RecordResult(record, 9); });
+    ::umount2("stat.txt", MNT_DETACH);
+    EXPECT_EQ(error, "no error");
+    EXPECT_EQ(ReadFile("mounted.txt"), Lines(With(Fresh(), 9, "5")));
+    EXPECT_EQ(ReadFile("stat.txt"), Lines(Fresh()));
+    EXPECT_EQ(FilesIn(Directory), (std::set<std::string>{"mounted.txt", "stat.txt"}));
 }
 
 } // namespace
