@@ -1,3 +1,4 @@
+#include "case_printing.h"
 #include "core/base_indexer.h"
 #include "core/question_base.h"
 #include "core/quiz_error.h"
@@ -143,6 +144,10 @@ struct BaseCase {
     std::string Bytes;
     int Seeds = 40; // fewer where the literal draw rereads much
 };
+
+void PrintTo(const BaseCase& c, std::ostream* out) {
+    *out << testing_support::CaseText(c.Name, c.Bytes) << ", " << c.Seeds << " seeds";
+}
 
 class SameDraws : public InTempDirectory, public ::testing::WithParamInterface<BaseCase> {};
 

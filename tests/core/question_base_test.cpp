@@ -1,3 +1,4 @@
+#include "case_printing.h"
 #include "core/question_base.h"
 #include "core/quiz_error.h"
 #include "core/text_file.h"
@@ -42,6 +43,10 @@ struct CountCase {
     std::string Tail; // after one whole record per level
     std::int32_t ExtraRecords;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+    *out << testing_support::CaseText(c.Name, c.Tail) << ", " << c.ExtraRecords << " more records";
+}
 
 class RecordCounting : public InTempDirectory, public ::testing::WithParamInterface<CountCase> {};
 

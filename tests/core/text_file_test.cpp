@@ -1,3 +1,4 @@
+#include "case_printing.h"
 #include "core/quiz_error.h"
 #include "core/text_file.h"
 #include "temp_directory.h"
@@ -19,6 +20,10 @@ struct LineCase {
     std::string Bytes;
     std::vector<std::string> Lines; // read one after the other, past the end included
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << testing_support::CaseText(c.Name, c.Bytes);
+}
 
 class LineRules : public InTempDirectory, public ::testing::WithParamInterface<LineCase> {};
 
@@ -71,6 +76,10 @@ struct TooLongCase {
     std::string Bytes;
     int Line;
 };
+
+void PrintTo(const TooLongCase& c, std::ostream* out) {
+    *out << testing_support::CaseText(c.Name, c.Bytes) << ", line " << c.Line;
+}
 
 class LineBound : public InTempDirectory, public ::testing::WithParamInterface<TooLongCase> {};
 
@@ -158,6 +167,10 @@ struct OpenCase {
     std::string Path;
     std::string Message;
 };
+
+void PrintTo(const OpenCase& c, std::ostream* out) {
+    *out << testing_support::CaseText(c.Name, c.Path) << " -> " << c.Message;
+}
 
 class OpenErrors : public InTempDirectory, public ::testing::WithParamInterface<OpenCase> {};
 

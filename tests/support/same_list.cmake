@@ -1,0 +1,10 @@
+# Lists the cases of the suite SUITE twice, in two processes, and fails when the lists differ.
+foreach(run 1 2)
+    execute_process(COMMAND ${SUITE} --gtest_list_tests OUTPUT_VARIABLE list${run} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${SUITE} --gtest_list_tests failed: ${result}")
+    endif()
+endforeach()
+if(NOT list1 STREQUAL list2)
+    message(FATAL_ERROR "The cases of ${SUITE} list differently from one run to the next:\n${list1}\n${list2}")
+endif()
