@@ -36,10 +36,10 @@ mv "$work/installed" "$prefix"
 for file in "$games/lumerka-game" "$games/lumerka-trainer" bin/lumerka-basecheck \
     libexec/lumerka/game libexec/lumerka/trainer share/lumerka/shipped/base share/lumerka/shipped/stat \
     share/man/man6/lumerka-game.6.gz share/man/man6/lumerka-trainer.6.gz share/man/man1/lumerka-basecheck.1.gz \
-    share/man/man1/lumerka-editor.1.gz; do
+    share/man/man1/lumerka-editor.1.gz bin/lumerka-editor; do
     expect "installed: $file" [ -f "$prefix/$file" ]
 done
-for id in io.github.lumerka.Game io.github.lumerka.Trainer; do
+for id in io.github.lumerka.Game io.github.lumerka.Trainer io.github.lumerka.Editor; do
     for file in "applications/$id.desktop" "metainfo/$id.metainfo.xml" "icons/hicolor/scalable/apps/$id.svg" \
         "icons/hicolor/48x48/apps/$id.png" "icons/hicolor/128x128/apps/$id.png" \
         "icons/hicolor/256x256/apps/$id.png"; do
@@ -58,6 +58,7 @@ expect "the installed desktop entries, icons and metainfo agree" appstreamcli va
 expect "the installed record is a fresh one" cmp -s "$fresh" "$prefix/share/lumerka/shipped/stat"
 expect "nothing installed beside the shipped folder" [ "$(ls -A "$prefix/share/lumerka")" = shipped ]
 expect "the moved checker still runs" [ "$("$prefix/bin/lumerka-basecheck" --version)" = "lumerka-basecheck $version" ]
+expect "the moved editor checks the shipped base" "$prefix/bin/lumerka-editor" --check "$prefix/share/lumerka/shipped/base" >/dev/null 2>&1
 
 # stand_in PREFIX: the real programs under PREFIX replaced by one that notes where it was started.
 stand_in() {
