@@ -52,15 +52,18 @@ int Check(const OpenedBase& base, const std::string& path, std::ostream& out) {
     const basecheck::TextFit fit;
     const RecordCheck check = CheckRecords(base.Records, fit);
     for (const RecordProblem& problem : check.Problems) {
+        // In a base.txt the lines are the file's own, as lumerka-basecheck gives them; another form has
+        // records, not those lines.
+        const bool lines = base.Format == BaseFormat::BaseText;
         out << path;
         if (problem.Record != RecordProblem::NoRecord) {
-            // In a base.txt the lines are the file's own, as lumerka-basecheck gives them.
-            if (base.Format == BaseFormat::BaseText)
+            if (lines)
                 out << ':' << problem.BaseLine;
             else
                 out << ": запись " << problem.Record + 1;
         }
-        out << (problem.Warning ? ": предупреждение: " : ": ") << problem.Message << '\n';
+        out << (problem.Warning ? ": предупреждение: " : ": ")
+            << (lines ? problem.Message : InRecordTerms(problem.Message, problem.Record)) << '\n';
     }
     const std::size_t faults = check.Total - check.Warnings;
     if (faults == 0)

@@ -3,6 +3,7 @@
 #include "base_check.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace editor {
 
@@ -23,6 +24,35 @@ std::string KeyOf(const QuestionRecord& record) {
         key += '\n';
     }
     return key;
+}
+
+// A line of the base.txt that a message names: the checker names one in these ways only.
+const std::regex& LineNamed() {
+    static const std::regex named(" \\(строка ([0-9]+)\\)|(записи|вопрос) строки ([0-9]+)");
+    return named;
+}
+
+// A record's own findings are kept as found with the record at the base's start; the line of the
+// record that a message names moves with it to where it stands.
+std::vector<basecheck::Problem> MovedTo(const std::vector<basecheck::Problem>& own, std::size_t index) {
+    std::vector<basecheck::Problem> moved = own;
+    const int offset = static_cast<int>(index * basecheck::LinesPerRecord);
+    for (basecheck::Problem& problem : moved) {
+        std::string message;
+        auto rest = problem.Message.cbegin();
+        for (std::sregex_iterator found(problem.Message.begin(), problem.Message.end(), LineNamed()), end;
+             found != end; ++found) {
+            const std::smatch& match = *found;
+            if (!match[1].matched)
+                continue;
+            message.append(rest, match[1].first);
+            message += std::to_string(std::stoi(match[1].str()) + offset);
+            rest = match[1].second;
+        }
+        message.append(rest, problem.Message.cend());
+        problem.Message = std::move(message);
+    }
+    return moved;
 }
 
 RecordProblem Placed(basecheck::Problem&& problem) {
@@ -69,7 +99,10 @@ RecordCheck RecordChecker::Check(const QuestionRecords& records) {
     std::unordered_map<std::string, std::vector<basecheck::Problem>> stillUsed;
     for (std::size_t at = 0; at < records.size(); ++at) {
         const std::vector<basecheck::Problem>& own = OwnFindings(records[at]);
-        check.Add(LinesAt(records[at], at), own);
+        if (own.empty() || at == 0)
+            check.Add(LinesAt(records[at], at), own);
+        else
+            check.Add(LinesAt(records[at], at), MovedTo(own, at));
         stillUsed.try_emplace(KeyOf(records[at]), own);
     }
     Known = std::move(stillUsed);
@@ -80,6 +113,27 @@ RecordCheck RecordChecker::Check(const QuestionRecords& records) {
     for (basecheck::Problem& problem : check.Problems().Shown())
         result.Problems.push_back(Placed(std::move(problem)));
     return result;
+}
+
+std::string InRecordTerms(const std::string& message, std::size_t ownRecord) {
+    std::string worded;
+    auto rest = message.cbegin();
+    for (std::sregex_iterator found(message.begin(), message.end(), LineNamed()), end; found != end;
+         ++found) {
+        const std::smatch& match = *found;
+        worded.append(rest, match[0].first);
+        rest = match[0].second;
+        const bool inParentheses = match[1].matched;
+        const std::size_t record =
+            (std::stoul(inParentheses ? match[1].str() : match[3].str()) - 1) / basecheck::LinesPerRecord;
+        const std::string number = std::to_string(record + 1);
+        if (inParentheses && record != ownRecord)
+            worded += " (запись " + number + ")";
+        else if (!inParentheses)
+            worded += match[2].str() == "записи" ? "записи " + number : "вопрос записи " + number;
+    }
+    worded.append(rest, message.cend());
+    return worded;
 }
 
 RecordCheck CheckRecords(const QuestionRecords& records, const basecheck::TextFit& fit) {

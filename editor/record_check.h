@@ -56,4 +56,8 @@ private:
 // The same once, for a batch.
 RecordCheck CheckRecords(const QuestionRecords& records, const basecheck::TextFit& fit);
 
+// A finding's message with the base.txt lines it names told as records (counted from 1), for wherever
+// the author sees records rather than a file's lines; a line of the finding's own record is left out.
+std::string InRecordTerms(const std::string& message, std::size_t ownRecord);
+
 } // namespace editor

@@ -49,6 +49,18 @@ TEST_F(EditorCommandLineTest, ChecksAsTheCheckerDoesWithItsExitStatus) {
     EXPECT_NE(Out.str().find("faulty.txt:91: вопрос повторяет вопрос строки 1\n"), std::string::npos)
         << Out.str();
     EXPECT_NE(Out.str().find("faulty.txt:96: уровень «01»"), std::string::npos) << Out.str();
+    // The line a record's finding names is where the record stands, as the checker reads the file.
+    EXPECT_NE(Out.str().find("faulty.txt:94: неверный ответ 2 повторяет правильный ответ (строка 92)\n"),
+              std::string::npos)
+        << Out.str();
+    // A table has no base.txt lines: its findings name records, other records included.
+    ASSERT_EQ(Run({"--convert", "faulty.txt", "faulty.csv"}), 0) << Err.str();
+    EXPECT_EQ(Run({"--check", "faulty.csv"}), 1);
+    EXPECT_NE(Out.str().find("faulty.csv: запись 16: вопрос повторяет вопрос записи 1\n"), std::string::npos)
+        << Out.str();
+    EXPECT_NE(Out.str().find("faulty.csv: запись 16: неверный ответ 2 повторяет правильный ответ\n"),
+              std::string::npos)
+        << Out.str();
     const std::vector<std::vector<std::string>> failing = {{"--check", "missing.txt"},
                                                            {"--check"},
                                                            {"--convert", "clean.txt"},
