@@ -100,6 +100,7 @@ EditorWindow::EditorWindow() : Checker(Fit) {
                                                           QHeaderView::Stretch);
     RecordTable->setColumnWidth(RecordTableModel::LevelColumn, 70);
     RecordTable->setColumnWidth(RecordTableModel::CorrectAnswerColumn, 200);
+    RecordTable->setColumnWidth(RecordTableModel::TopicColumn, 120);
 
     RecordFields = new RecordForm(this);
     RecordShown = new RecordPreview(this);
@@ -122,6 +123,8 @@ EditorWindow::EditorWindow() : Checker(Fit) {
     split->addWidget(right);
     split->setStretchFactor(0, 1);
     setCentralWidget(split);
+    // The questions are read in the table, so it takes what the form and the preview leave.
+    split->setSizes({width(), RecordShown->sizeHint().width()});
     BuildMenus();
 
     connect(RecordTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -182,17 +185,19 @@ QWidget* EditorWindow::BuildFilters() {
         layout->addWidget(label);
         layout->addWidget(control);
     };
-    labelled(QStringLiteral("Уро&вень:"), LevelFilter);
-    labelled(QStringLiteral("Т&ема:"), TopicFilter);
+    labelled(QStringLiteral("Уров&ень:"), LevelFilter);
+    labelled(QStringLiteral("Те&ма:"), TopicFilter);
     labelled(QStringLiteral("По&иск:"), SearchField);
     layout->setStretchFactor(SearchField, 1);
     connect(LevelFilter, &QComboBox::currentIndexChanged, this,
-            [this] { Filter->SetLevel(LevelFilter->currentData().toInt()); });
+            [this] { Refilter([this] { Filter->SetLevel(LevelFilter->currentData().toInt()); }); });
     connect(TopicFilter, &QComboBox::currentIndexChanged, this, [this] {
-        Filter->SetTopic(TopicFilter->currentIndex() <= 0 ? QString() : TopicFilter->currentText());
+        Refilter([this] {
+            Filter->SetTopic(TopicFilter->currentIndex() <= 0 ? QString() : TopicFilter->currentText());
+        });
     });
     connect(SearchField, &QLineEdit::textChanged, this,
-            [this](const QString& text) { Filter->SetSearch(text); });
+            [this](const QString& text) { Refilter([this, text] { Filter->SetSearch(text); }); });
     return bar;
 }
 
@@ -332,6 +337,18 @@ void EditorWindow::ShowCurrent() {
             own.push_back(&problem);
     }
     RecordFields->ShowProblems(own);
+}
+
+void EditorWindow::Refilter(const std::function<void()>& change) {
+    const int chosen = Current;
+    change();
+    // The record being edited stays chosen while the filters show it, else the first one they show.
+    QModelIndex shown = chosen >= 0 ? Filter->mapFromSource(Model->index(chosen, 0)) : QModelIndex();
+    if (!shown.isValid())
+        shown = Filter->index(0, 0);
+    RecordTable->setCurrentIndex(shown);
+    if (shown.isValid())
+        RecordTable->scrollTo(shown);
 }
 
 void EditorWindow::ChooseRecord(int record) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,7 @@ private:
     void MeasureSome();
     void UpdateTitle();
     void UpdateTopics();
+    void Refilter(const std::function<void()>& change);
     void TryOut(const char* program);
 
     basecheck::TextFit Fit;

@@ -34,13 +34,13 @@ ProblemList::ProblemList(QWidget* parent) : QWidget(parent) {
 }
 
 void ProblemList::ShowChecking() {
-    Total->setText(QStringLiteral("&Проблемы: проверка…"));
+    Total->setText(QStringLiteral("Про&блемы: проверка…"));
 }
 
 void ProblemList::ShowCheck(const RecordCheck& check) {
     Items->clear();
     for (const RecordProblem& problem : check.Problems) {
-        QString text = QString::fromStdString(problem.Message);
+        QString text = QString::fromStdString(InRecordTerms(problem.Message, problem.Record));
         if (problem.Warning)
             text = QStringLiteral("предупреждение: ") + text;
         if (problem.Record != RecordProblem::NoRecord)
@@ -52,8 +52,8 @@ void ProblemList::ShowCheck(const RecordCheck& check) {
     const std::size_t faults = check.Total - check.Warnings;
     QString summary =
         faults == 0 && check.Warnings == 0
-            ? QStringLiteral("&Проблем не найдено.")
-            : QStringLiteral("&Проблем: %1, предупреждений: %2.").arg(faults).arg(check.Warnings);
+            ? QStringLiteral("Про&блем не найдено.")
+            : QStringLiteral("Про&блем: %1, предупреждений: %2.").arg(faults).arg(check.Warnings);
     if (check.Problems.size() < check.Total)
         summary += QStringLiteral(" Показаны первые %1.").arg(check.Problems.size());
     Total->setText(summary);

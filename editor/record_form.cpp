@@ -24,13 +24,13 @@ struct FieldText {
 
 constexpr std::array<FieldText, EditFieldCount> FieldTexts = {{
     {"QuestionField", "&Вопрос:"},
-    {"CorrectAnswerField", "&Правильный ответ:"},
+    {"CorrectAnswerField", "П&равильный ответ:"},
     {"WrongAnswer1Field", "Неверный ответ &1:"},
     {"WrongAnswer2Field", "Неверный ответ &2:"},
     {"WrongAnswer3Field", "Неверный ответ &3:"},
     {"LevelField", "&Уровень (1–15):"},
     {"TopicField", "&Тема:"},
-    {"KindField", "Вид о&твета:"},
+    {"KindField", "Ви&д ответа:"},
 }};
 
 const QStringList Kinds = {QStringLiteral("имя"),    QStringLiteral("место"),   QStringLiteral("число"),
@@ -105,7 +105,7 @@ void RecordForm::ShowProblems(const std::vector<const RecordProblem*>& problems)
         const auto at =
             problem->Field == RecordField::Whole ? std::size_t{0} : static_cast<std::size_t>(problem->Field);
         notes[at] << (problem->Warning ? QStringLiteral("Предупреждение: ") : QString()) +
-                         QString::fromStdString(problem->Message);
+                         QString::fromStdString(InRecordTerms(problem->Message, problem->Record));
     }
     for (std::size_t at = 0; at < notes.size(); ++at) {
         // A refusal stays until the field is left or changed.

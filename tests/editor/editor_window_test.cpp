@@ -107,6 +107,43 @@ TEST_F(EditorWindowTest, TypingIsOneStepToUndoAndTheCheckFollowsIt) {
     EXPECT_EQ(Window.Records().Records()[0].WrongAnswers[0], "A1");
 }
 
+// The window speaks of records, so the checker's base.txt lines are told as records there.
+TEST_F(EditorWindowTest, FindingsNameRecordsNotTheLinesOfAFile) {
+    WriteFile("base.txt", Base(15) + "Q2\r\nA\r\nB\r\nA\r\nD\r\n3\r\n");
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Window.CheckNow();
+    QStringList listed;
+    for (int row = 0; row < Window.Problems().List()->count(); ++row)
+        listed << Window.Problems().List()->item(row)->text();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Запись 16: вопрос повторяет вопрос записи 2")))
+        << listed.join('\n').toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Запись 16: неверный ответ 2 повторяет правильный ответ")))
+        << listed.join('\n').toStdString();
+    Window.ChooseRecord(15);
+    const QLabel* note = Window.Form().findChild<QLabel*>(QStringLiteral("WrongAnswer2FieldNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("неверный ответ 2 повторяет правильный ответ"));
+}
+
+// The filters keep the record being edited while they show it; a hidden one gives way to the first shown.
+TEST_F(EditorWindowTest, TheChosenRecordStaysChosenThroughTheFilters) {
+    WriteFile("base.txt", Base(15));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Window.ChooseRecord(11);
+    QLineEdit* search = Window.findChild<QLineEdit*>(QStringLiteral("SearchField"));
+    ASSERT_NE(search, nullptr);
+    search->setText(QStringLiteral("q1"));
+    EXPECT_EQ(Window.CurrentRecord(), 11);
+    search->setText(QStringLiteral("q2"));
+    EXPECT_EQ(Window.CurrentRecord(), 1);
+    EXPECT_EQ(Window.Form().Field(EditField::Question)->text(), QStringLiteral("Q2"));
+    search->setText(QStringLiteral("нет такого"));
+    EXPECT_EQ(Window.CurrentRecord(), -1);
+    EXPECT_FALSE(Window.Form().Field(EditField::Question)->isEnabled());
+    search->clear();
+    EXPECT_EQ(Window.CurrentRecord(), 0);
+}
+
 // A character the programs cannot show is never taken into the base, nor saved as "?".
 TEST_F(EditorWindowTest, RefusesACharacterThatWindows1251LacksWithTheReason) {
     WriteFile("base.txt", Base(15));
