@@ -113,7 +113,17 @@ void GameWindow::ConnectHandlers() {
 void GameWindow::StartFirstGame() {
     Random().Randomize();
     Level = 1;
+    DrawNewGame();
+}
+
+// Until a base has been read there is no question to play: a draw that fails then leaves no game
+// running, so that the clock cannot end, nor the placeholder answers win, a game nobody saw. Once a
+// base was read, a failed draw leaves the last question on the screen to play on.
+void GameWindow::DrawNewGame() {
+    Finished = !HasDrawn;
     LoadQuestions();
+    HasDrawn = true;
+    Finished = false;
     ShowQuestion();
 }
 
@@ -196,8 +206,7 @@ void GameWindow::NewGame() {
          {FirstSeventyFiveButton, SecondSeventyFiveButton, HundredPercentButton, FiftyFiftyButton})
         SetHintUsed(*hint, false);
     Level = 1;
-    LoadQuestions();
-    ShowQuestion();
+    DrawNewGame();
 }
 
 void GameWindow::ShowStatistics() {

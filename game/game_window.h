@@ -20,7 +20,8 @@ class GameWindow : public quiz::QuizMainWindow {
 public:
     GameWindow(std::unique_ptr<core::RandomSource> random, GameProgram& program);
 
-    // The game is over, lost or won: answers, hints and ticks do nothing until a new game.
+    // No game is running, lost, won or never begun for want of a base: answers, hints and ticks do
+    // nothing until a new game.
     bool Finished = false;
     // The results record, read from stat.txt when first needed and kept for the whole run.
     ResultsRecord ResultCounts;
@@ -52,11 +53,14 @@ private:
     QString AnswerDescription(int slot) const override;
     void UseSeventyFive(QPushButton& hint);
     void EndGame(ResultNotice& notice);
+    void DrawNewGame();
     void CreateHintRow();
     void CreateMenu();
     void ConnectHandlers();
 
     GameProgram& Program;
+    // A base has been read and drawn from at least once in this run.
+    bool HasDrawn = false;
 };
 
 } // namespace game

@@ -167,12 +167,12 @@ TEST_F(GameFlow, UnreadableBaseAtStartUpLeavesThePlaceholders) {
     for (int slot = 1; slot <= 4; ++slot)
         EXPECT_EQ(Window().AnswerButton(slot)->text(), QString::number(slot));
     EXPECT_EQ(Window().Level, 1);
-    EXPECT_FALSE(Window().Finished);
+    EXPECT_TRUE(Window().Finished);
 }
 
-// The countdown runs on while the start-up's error box waits; when it runs out there, the game is lost
-// and counted, and its notice shows, as at any other time.
-TEST_F(GameFlow, TimeOutWhileTheStartUpErrorBoxIsOpenShowsTheLossNotice) {
+// With no base read there is no game: the clock running out, in the start-up's error box or after it,
+// and the placeholder answers end nothing and count nothing; "Новая игра" starts one once there is a base.
+TEST_F(GameFlow, WithoutABaseAtStartUpNoGameIsPlayedOrCounted) {
     std::filesystem::remove("base.txt");
     forms::SetErrorBoxRecorder([](const QString& text) {
         testing_support::ErrorBoxTexts().append(text);
@@ -184,7 +184,20 @@ TEST_F(GameFlow, TimeOutWhileTheStartUpErrorBoxIsOpenShowsTheLossNotice) {
     Start();
     testing_support::RecordErrorBoxes();
     EXPECT_EQ(testing_support::ErrorBoxTexts(), QStringList{"File not found."});
-    EXPECT_TRUE(Window().Finished);
+    for (int tick = 0; tick <= 60; ++tick)
+        Window().CountdownTick();
+    for (int slot = 1; slot <= 4; ++slot)
+        ClickAnswer(slot);
+    EXPECT_FALSE(Program->LossNotice().isVisible());
+    EXPECT_FALSE(Program->WinNotice().isVisible());
+    EXPECT_EQ(testing_support::ReadFile("stat.txt").substr(0, 6), "0\r\n0\r\n");
+    EXPECT_EQ(Window().Countdown->SecondsLeftLabel->text(), "60");
+
+    testing_support::WriteFile("base.txt", testing_support::BaseWithOneRecordPerLevel());
+    Window().NewGameAction->trigger();
+    EXPECT_FALSE(Window().Finished);
+    EXPECT_EQ(Window().QuestionLabel->text(), "Q1");
+    AnswerWrong();
     EXPECT_TRUE(Program->LossNotice().isVisible());
     EXPECT_EQ(testing_support::ReadFile("stat.txt").substr(0, 6), "1\r\n0\r\n");
 }
