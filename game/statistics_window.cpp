@@ -18,8 +18,9 @@ constexpr int RowHeight = 16;
 // A right-aligned label is placed by its right edge, which it keeps whatever its text.
 forms::Label* CreateRightAligned(QWidget* parent, const QByteArray& name, int rightEdge, int top,
                                  const QString& text) {
-    return new forms::Label(parent, name.constData(), rightEdge, top, 0, text,
-                            {forms::SansSerif(11), forms::clWindowText, forms::Label::KeptEdge::Right});
+    return new forms::Label(
+        parent, name.constData(), rightEdge, top, 0, text,
+        {forms::SansSerif(11), forms::SystemColour(QPalette::WindowText), forms::Label::KeptEdge::Right});
 }
 
 } // namespace
@@ -28,6 +29,7 @@ StatisticsWindow::StatisticsWindow(GameWindow& main) : Main(main) {
     // Read with all its figures when it opens; set before the window is first read.
     forms::ReadWindowAs(*this, QAccessible::Dialog);
     forms::MakeSecondaryWindow(*this, "StatisticsWindow", QStringLiteral("Статистика"), 385, 214, 123, 312);
+    forms::UseDesktopColours(*this);
     // Line 16, the games won, is the top row and line 1 the bottom one.
     for (int line = 1; line <= ResultLineCount; ++line) {
         const int top = TopOfWonRow + RowHeight * (ResultLineCount - line);

@@ -17,8 +17,8 @@ LogBox::LogBox(QWidget* parent, const char* name, int left, int top, int width, 
     // Tab goes on to the next control, as everywhere else in the window, instead of typing a tab.
     setTabChangesFocus(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, forms::clWindow);
-    colours.setColor(QPalette::Text, forms::clBlack);
+    colours.setColor(QPalette::Base, forms::SystemColour(QPalette::Base));
+    colours.setColor(QPalette::Text, forms::SystemColour(QPalette::Text));
     setPalette(colours);
     setGeometry(left, top, width, height);
 }

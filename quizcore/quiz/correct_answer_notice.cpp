@@ -14,9 +14,10 @@ CorrectAnswerNotice::CorrectAnswerNotice(const std::string& correctAnswer) : Cor
     forms::ReadWindowAs(*this, QAccessible::AlertMessage);
     forms::MakeSecondaryWindow(*this, "CorrectAnswerNotice", QStringLiteral("Правильный ответ:"), 358, 436,
                                OuterWidth, 124);
+    forms::UseDesktopColours(*this);
 
     AnswerLabel = new forms::Label(this, "AnswerLabel", AnswerLeft, 16, 0, QStringLiteral("Label1"),
-                                   {forms::SansSerif(11), forms::clWindowText});
+                                   {forms::SansSerif(11), forms::SystemColour(QPalette::WindowText)});
     OkButton = new QPushButton(QStringLiteral("Ok"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(104, 56, 75, 25);

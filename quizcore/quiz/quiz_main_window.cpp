@@ -42,10 +42,8 @@ forms::Label* CreateRung(QWidget* parent, int level) {
 QuizMainWindow::QuizMainWindow(std::unique_ptr<core::RandomSource> random)
     : RandomGenerator(std::move(random)) {
     setFont(forms::SansSerif(11));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, forms::clBtnFace);
-    colours.setColor(QPalette::WindowText, forms::clBlack);
-    setPalette(colours);
+    // The menu bar and the buttons follow the desktop; the picture covers the background.
+    forms::UseDesktopColours(*this);
     Client = new QWidget(this);
     Client->setObjectName(QStringLiteral("Client"));
     setCentralWidget(Client);
