@@ -253,6 +253,31 @@ TEST_F(SharedRecord, LinkPlantedInAStickyFolderByAnotherUserIsNotFollowed) {
     }
 }
 
+// The same holds for a link that stands for a folder on the way: the player's own link to a record in
+// a shared sticky folder does not lead through another user's link there.
+TEST_F(SharedRecord, LinkPlantedAsAFolderOnTheWayIsNotFollowed) {
+    if (!IsRoot())
+        GTEST_SKIP() << NeedsRoot;
+    fs::create_directory("home");
+    WriteFile("home/stat.txt", Lines(With(Fresh(), 1, "7")));
+    ASSERT_EQ(::chmod("shared", 01777), 0);
+    fs::create_directory_symlink("../home", "shared/box");
+    ASSERT_EQ(::lchown("shared/box", NobodyId, NobodyId), 0);
+    fs::remove("stat.txt");
+    fs::create_symlink("shared/box/stat.txt", "stat.txt");
+    game::ResultsRecord record;
+    EXPECT_EQ(ErrorOf([&] { game::LoadResultCounts(record); }), "File access denied");
+    record.Lines.fill("0");
+    EXPECT_EQ(ErrorOf([&] { game::RecordResult(record, 2); }), "File access denied");
+    EXPECT_EQ(ReadFile("home/stat.txt"), Lines(With(Fresh(), 1, "7")));
+    EXPECT_EQ(FilesIn("home"), std::set<std::string>{"stat.txt"});
+
+    // The player's own link is followed, and the refused game is stored with this one.
+    ASSERT_EQ(::lchown("shared/box", 0, 0), 0);
+    game::RecordResult(record, 2);
+    EXPECT_EQ(ReadFile("home/stat.txt"), Lines(With(With(Fresh(), 1, "7"), 2, "2")));
+}
+
 TEST_F(SharedRecord, HardLinkedRecordStaysOneFile) {
     fs::create_hard_link("stat.txt", "stat-link.txt");
     game::ResultsRecord record;
