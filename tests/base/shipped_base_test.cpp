@@ -25,8 +25,8 @@ TEST(ShippedBaseTest, TheCheckerFindsNoProblem) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << report;
 }
 
-// Read on its own, without the checker's code: whole records, exact level lines, a hundred of each level.
-TEST(ShippedBaseTest, HoldsWholeRecordsOfAHundredPerLevel) {
+// Read on its own, without the checker's code: whole records, exact level lines, 200 of each level.
+TEST(ShippedBaseTest, HoldsWholeRecordsOfTwoHundredPerLevel) {
     core::TextFileReader file(ShippedBase);
     std::array<int, core::LevelCount + 1> records{};
     int line = 0;
@@ -42,7 +42,7 @@ TEST(ShippedBaseTest, HoldsWholeRecordsOfAHundredPerLevel) {
         ++records[static_cast<std::size_t>(level)];
     }
     for (int level = 1; level <= core::LevelCount; ++level)
-        EXPECT_EQ(records[static_cast<std::size_t>(level)], 100) << "records of level " << level;
+        EXPECT_EQ(records[static_cast<std::size_t>(level)], 200) << "records of level " << level;
 }
 
 } // namespace
