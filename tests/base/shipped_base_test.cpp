@@ -23,6 +23,8 @@ TEST(ShippedBaseTest, TheCheckerFindsNoProblem) {
     const int status = ::pclose(pipe);
     ASSERT_TRUE(WIFEXITED(status)) << report;
     EXPECT_EQ(WEXITSTATUS(status), 0) << report;
+    // Warnings do not fail a base, but the shipped one gives none either.
+    EXPECT_EQ(report.find("Предупреждений"), std::string::npos) << report;
 }
 
 // Read on its own, without the checker's code: whole records, exact level lines, 200 of each level.
