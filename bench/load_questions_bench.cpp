@@ -2,6 +2,7 @@
 // as `wc -l` does it, on the shipped base and on generated Windows-1251 CR LF bases of about 100 bytes a
 // record, an even one and a skewed one (a single record of level 15), at 10 k, 100 k and 1 M records.
 // Prints each ratio and the peak heap of one draw per record.
+#include "core/base_indexer.h"
 #include "core/question_base.h"
 
 #include <benchmark/benchmark.h>
@@ -67,7 +68,9 @@ void operator delete[](void* block, std::size_t) noexcept {
 
 namespace {
 
-enum class Shape { Even, Skewed };
+// Even: the levels in turn. Skewed: a single record of level 15. Sparse: records of empty lines and no
+// level but one of each level, the slowest draw there is for a number of records.
+enum class Shape { Even, Skewed, Sparse };
 
 // Russian-looking words of Windows-1251 letters: the byte mix of the shipped base.
 std::string Words(std::mt19937& engine, std::size_t bytes) {
@@ -86,6 +89,14 @@ std::string Words(std::mt19937& engine, std::size_t bytes) {
 std::string BaseBytes(int records, Shape shape) {
     std::mt19937 engine(static_cast<std::uint32_t>(records));
     std::string bytes;
+    if (shape == Shape::Sparse) {
+        const int spacing = records / 15;
+        for (int i = 0; i < records; ++i)
+            bytes += i % spacing == 0 && i / spacing < 15
+                         ? "\n\n\n\n\n" + std::to_string(i / spacing + 1) + "\n"
+                         : std::string(6, '\n');
+        return bytes;
+    }
     bytes.reserve(static_cast<std::size_t>(records) * 104);
     for (int i = 0; i < records; ++i) {
         const int level = shape == Shape::Even ? i % 15 + 1 : (i == records / 2 ? 15 : i % 14 + 1);
@@ -103,10 +114,13 @@ std::string BaseFile(int records, Shape shape) {
     const auto key = std::make_pair(records, shape);
     if (const auto found = checked.find(key); found != checked.end())
         return found->second;
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("lumerka-bench-" + std::string(shape == Shape::Even ? "even-" : "skewed-") +
-                               std::to_string(records) + ".txt"))
-                                 .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("lumerka-bench-" +
+                                                   std::string(shape == Shape::Even     ? "even-"
+                                                               : shape == Shape::Skewed ? "skewed-"
+                                                                                        : "sparse-") +
+                                                   std::to_string(records) + ".txt"))
+            .string();
     const std::string bytes = BaseBytes(records, shape);
     std::ifstream existing(path, std::ios::binary);
     const std::string present((std::istreambuf_iterator<char>(existing)), std::istreambuf_iterator<char>());
@@ -203,6 +217,9 @@ BENCHMARK(LineCount<Shape::Even>)->Apply(Sizes);
 BENCHMARK(LoadQuestions<Shape::Skewed>)->Apply(Sizes);
 BENCHMARK(ReadLoop<Shape::Skewed>)->Apply(Sizes);
 BENCHMARK(LineCount<Shape::Skewed>)->Apply(Sizes);
+// The largest base the record bound allows, at its slowest.
+BENCHMARK(LoadQuestions<Shape::Sparse>)->Arg(core::MaxRecords)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(ReadLoop<Shape::Sparse>)->Arg(core::MaxRecords)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Prints, after the table, LoadQuestions' median time over each floor's for every base.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -229,6 +246,10 @@ public:
                             load / time("ReadLoop"), load / time("LineCount"));
             }
         }
+        const std::string sparse = "<Shape::Sparse>/" + std::to_string(core::MaxRecords);
+        std::printf("  Shape::Sparse %8d records: %.0f ms, %5.2f x read() loop\n", core::MaxRecords,
+                    Medians["LoadQuestions" + sparse],
+                    Medians["LoadQuestions" + sparse] / Medians["ReadLoop" + sparse]);
     }
 
 private:

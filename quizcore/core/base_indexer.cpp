@@ -32,7 +32,7 @@ constexpr std::size_t ChunkBytes = 16 * BlockBytes;
 // more leaves room for the write of a block that ends none.
 constexpr std::size_t ChunkRecordEnds = ChunkBytes / LinesPerRecord + 2;
 
-// Where a record's last line ends and its level line begins in the buffer (BeforeBuffer: in an earlier one).
+// Where a record's last line ends and its level line begins in the buffer; BeforeBuffer: in an earlier.
 struct RecordEnd {
     std::uint64_t LineEnd;
     std::uint64_t LevelStart;
@@ -165,15 +165,14 @@ public:
                 return false;
         }
         LineFeedsToRecordEnd = state.ToRecordEnd;
-        const std::uint64_t lineStart = state.LineStart;
-        if (lineStart != BeforeBuffer)
-            LineStart = BeginOffset + lineStart;
-        if (LineFeedsToRecordEnd == 1) {
-            // Inside the level line: keep what this buffer holds of it.
-            if (lineStart != BeforeBuffer)
-                Level.Clear();
-            Level.Add(lineStart != BeforeBuffer ? Begin + lineStart : Begin, End);
+        const bool lineStartsHere = state.LineStart != BeforeBuffer;
+        if (lineStartsHere) {
+            LineStart = BeginOffset + state.LineStart;
+            Level.Clear();
         }
+        // Inside the level line: keep what this buffer holds of it.
+        if (LineFeedsToRecordEnd == 1)
+            Level.Add(lineStartsHere ? Begin + state.LineStart : Begin, End);
         PreviousByte = End[-1];
         return true;
     }
@@ -187,7 +186,7 @@ public:
         // Fewer lines than a record: its level line reads as "" or byte 26, no level.
         const auto start = static_cast<std::uint32_t>(RecordStart);
         const auto level = static_cast<std::uint8_t>(LineFeedsToRecordEnd == 1 ? Level.Level() : 0);
-        Index.Add(&start, &level, 1);
+        Add(&start, &level, 1);
     }
 
     RecordIndex Take() { return std::move(Index); }
@@ -203,18 +202,15 @@ private:
     }
 
     // The line that runs into this buffer from before it, through its first line feed or past its end,
-    // against the line bound; a CR before the line feed belongs to the line end.
+    // against the line bound: a CR before the line feed belongs to the line end, and where the line runs
+    // on, its last byte may yet be such a CR.
     void CheckLineFromBefore() const {
         const auto* lineFeed =
             static_cast<const char*>(std::memchr(Begin, '\n', static_cast<std::size_t>(End - Begin)));
-        if (lineFeed == nullptr) {
-            if (OffsetOf(End) - LineStart > TextFileReader::MaxLineBytes + 1)
-                File.ThrowLineTooLong(LineNumber());
-            return;
-        }
-        const std::uint64_t length = OffsetOf(lineFeed) - LineStart;
-        const char before = lineFeed > Begin ? lineFeed[-1] : PreviousByte;
-        if (length - (length > 0 && before == '\r' ? 1 : 0) > TextFileReader::MaxLineBytes)
+        const char* end = lineFeed ? lineFeed : End;
+        const char before = end > Begin ? end[-1] : PreviousByte;
+        const std::uint64_t lineEndBytes = lineFeed == nullptr || before == '\r' ? 1 : 0;
+        if (OffsetOf(end) - LineStart - lineEndBytes > TextFileReader::MaxLineBytes)
             File.ThrowLineTooLong(LineNumber());
     }
 
@@ -237,25 +233,30 @@ private:
         std::uint64_t recordStart = RecordStart;
         for (std::size_t i = 0; i < count; ++i) {
             const char* lineFeed = Begin + ends[i].LineEnd;
-            if (ends[i].LevelStart != BeforeBuffer) {
-                levels[i] = static_cast<std::uint8_t>(LevelOfLine(Begin + ends[i].LevelStart, lineFeed));
-            } else {
+            const bool levelLineHere = ends[i].LevelStart != BeforeBuffer;
+            if (!levelLineHere)
                 Level.Add(Begin, lineFeed);
-                levels[i] = static_cast<std::uint8_t>(Level.Level());
-            }
+            levels[i] = static_cast<std::uint8_t>(
+                levelLineHere ? LevelOfLine(Begin + ends[i].LevelStart, lineFeed) : Level.Level());
             starts[i] = static_cast<std::uint32_t>(recordStart);
             const char* next = lineFeed + 1;
             if (next == End || *next == TextFileReader::EndOfFileMark) [[unlikely]] {
                 // The base ends here, or the next record begins with the next buffer.
-                Index.Add(starts.data(), levels.data(), i + 1);
+                Add(starts.data(), levels.data(), i + 1);
                 RecordOpen = false;
                 return next == End;
             }
             recordStart = OffsetOf(next);
         }
-        Index.Add(starts.data(), levels.data(), count);
+        Add(starts.data(), levels.data(), count);
         RecordStart = recordStart;
         return true;
+    }
+
+    void Add(const std::uint32_t* starts, const std::uint8_t* levels, std::size_t count) {
+        Index.Add(starts, levels, count);
+        if (Index.Count() > MaxRecords)
+            throw QuizError(File.FileName() + " has more than " + std::to_string(MaxRecords) + " questions");
     }
 
     TextFileReader& File;

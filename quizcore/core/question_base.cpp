@@ -15,6 +15,8 @@ namespace {
 static_assert(TextFileReader::MaxFileBytes / LinesPerRecord + 1 <
               static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()));
 
+// The record read again where the index says it starts; a level line other than the index noted means
+// the file changed since the pass.
 QuestionRecord ReadRecord(TextFileReader& file, const RecordIndex& index, std::int32_t record) {
     const std::int32_t anchor = index.AnchorBefore(record);
     file.SeekToLineStart(index.StartOfAnchor(anchor), static_cast<std::uint64_t>(anchor) * LinesPerRecord);
@@ -25,6 +27,8 @@ QuestionRecord ReadRecord(TextFileReader& file, const RecordIndex& index, std::i
     for (std::string& wrong : result.WrongAnswers)
         file.ReadLine(wrong);
     file.ReadLine(result.LevelText);
+    if (LevelOfText(result.LevelText) != index.LevelOf(record))
+        throw QuizError(file.FileName() + " was changed while its questions were drawn");
     return result;
 }
 
@@ -38,17 +42,20 @@ void LoadQuestions(const std::string& path, RandomSource& random, QuestionSet& q
         if (index.RecordsOfLevel(level) == 0)
             throw QuizError("No question of level " + std::to_string(level) + " in base.txt");
     }
-    recordCount = index.Count();
+    const std::int32_t count = index.Count();
 
     // The draw of reading the base from its start for every attempt, with the same numbers drawn; only
-    // the accepted record is read.
+    // the accepted record is read. The questions change only once all fifteen are read.
+    QuestionSet drawnSet;
     for (int level = 1; level <= LevelCount; ++level) {
         std::int32_t drawn;
         do {
-            drawn = random.NextInt(recordCount);
+            drawn = random.NextInt(count);
         } while (index.LevelOf(drawn) != level);
-        questions[level] = ReadRecord(file, index, drawn);
+        drawnSet[level] = ReadRecord(file, index, drawn);
     }
+    questions = std::move(drawnSet);
+    recordCount = count;
 }
 
 } // namespace core

@@ -51,8 +51,8 @@ inline int LevelOfText(std::string_view levelText) {
 }
 
 // Reads the base afresh and draws one record for each level, each record of a level with the same
-// chance. Throws QuizError on a file error; throws QuizError before touching `questions` when a level
-// has no record at all.
+// chance. Throws QuizError on a file error, when a level has no record at all and when the base changes
+// while its records are read, and then leaves `questions` and `recordCount` as they were.
 void LoadQuestions(const std::string& path, RandomSource& random, QuestionSet& questions,
                    std::int32_t& recordCount);
 

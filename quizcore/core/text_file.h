@@ -60,6 +60,8 @@ public:
     void SeekToLineStart(std::uint64_t offset, std::uint64_t linesBefore);
 
     [[noreturn]] void ThrowLineTooLong(std::uint64_t lineNumber) const;
+    // The name the errors give the file.
+    const std::string& FileName() const { return Name; }
 
 private:
     bool FillBuffer();

@@ -1,4 +1,5 @@
 #include "case_printing.h"
+#include "core/base_indexer.h"
 #include "core/question_base.h"
 #include "core/quiz_error.h"
 #include "core/text_file.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <unistd.h>
 
@@ -170,6 +172,77 @@ TEST_F(FailedLoad, FileBeyondTheBoundIsReportedAndKeepsTheQuestions) {
     }
     EXPECT_EQ(LoadError(), "base.txt is longer than 1073741824 bytes");
     ExpectOldQuestionsKept();
+}
+
+// Records of five empty lines and a level, the levels 1 ... 15 in turn.
+std::string ShortRecords(std::int32_t count) {
+    std::string base;
+    base.reserve(static_cast<std::size_t>(count) * 8);
+    for (std::int32_t record = 0; record < count; ++record)
+        base += "\n\n\n\n\n" + std::to_string(record % 15 + 1) + "\n";
+    return base;
+}
+
+TEST_F(FailedLoad, MoreRecordsThanTheBoundAreReportedAndKeepTheQuestions) {
+    const std::string base = ShortRecords(core::MaxRecords);
+    WriteFile("base.txt", base + "\n");
+    EXPECT_EQ(LoadError(), "base.txt has more than 2000000 questions");
+    ExpectOldQuestionsKept();
+    WriteFile("base.txt", base);
+    EXPECT_EQ(LoadError(), "no error");
+    EXPECT_EQ(Count, core::MaxRecords);
+}
+
+// Writes new bytes into base.txt, the same file, when the draw asks for its first number: after the
+// pass over the base, before any record is read again.
+class RewritingRandomSource : public core::RandomSource {
+public:
+    explicit RewritingRandomSource(std::string bytes) : Bytes(std::move(bytes)) {}
+    void Randomize() override {}
+    std::int32_t NextInt(std::int32_t count) override {
+        if (!Rewritten) {
+            std::ofstream("base.txt", std::ios::binary | std::ios::trunc) << Bytes;
+            Rewritten = true;
+        }
+        return Engine.NextInt(count);
+    }
+    double NextDouble() override { return Engine.NextDouble(); }
+
+private:
+    std::string Bytes;
+    bool Rewritten = false;
+    core::MersenneRandomSource Engine{4};
+};
+
+TEST_F(FailedLoad, BaseChangedDuringTheDrawIsReportedAndKeepsTheQuestions) {
+    std::string shifted = "one more line\r\n" + BaseWithOneRecordPerLevel("New");
+    std::string levelsChanged = BaseWithOneRecordPerLevel("New");
+    for (std::size_t at = 0; (at = levelsChanged.find("\r\n1", at)) != std::string::npos; at += 3)
+        levelsChanged[at + 2] = '2';
+    for (const std::string& bytes :
+         {std::string(), BaseWithOneRecordPerLevel("New").substr(0, 200), shifted, levelsChanged}) {
+        SCOPED_TRACE(testing_support::CaseText("rewritten as", bytes));
+        WriteFile("base.txt", BaseWithOneRecordPerLevel("Old"));
+        RewritingRandomSource random(bytes);
+        try {
+            core::LoadQuestions("base.txt", random, Questions, Count);
+            ADD_FAILURE() << "no error";
+        } catch (const core::QuizError& error) {
+            EXPECT_EQ(std::string(error.what()), "base.txt was changed while its questions were drawn");
+        }
+        ExpectOldQuestionsKept();
+        for (int level = 1; level <= 15; ++level)
+            EXPECT_FALSE(Questions[level].Question.empty());
+    }
+}
+
+TEST_F(FailedLoad, BaseRewrittenAsItWasKeepsEveryRecordInPlace) {
+    // New texts of the same lengths: every record starts and ends where the pass found it.
+    WriteFile("base.txt", BaseWithOneRecordPerLevel("Old"));
+    RewritingRandomSource random(BaseWithOneRecordPerLevel("New"));
+    core::LoadQuestions("base.txt", random, Questions, Count);
+    for (int level = 1; level <= 15; ++level)
+        EXPECT_EQ(Questions[level].Question, "New" + std::to_string(level));
 }
 
 TEST_F(FailedLoad, ChangedBaseIsReadAnew) {
