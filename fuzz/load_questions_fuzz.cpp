@@ -59,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         literalError = error.Message();
     }
     // A bound's error names the file, which is base.txt to the literal draw and a memory file here.
-    const bool bothBounds = indexedError.find("longer than") != std::string::npos &&
-                            literalError.find("longer than") != std::string::npos;
+    const auto isBound = [](const std::string& error) {
+        return error.find("longer than") != std::string::npos || error.find("more than") != std::string::npos;
+    };
+    const bool bothBounds = isBound(indexedError) && isBound(literalError);
     Check(indexedError == literalError || bothBounds, "errors", indexedError + " | " + literalError);
     Check(indexedCount == literalCount, "record count");
     if (!indexedError.empty())

@@ -228,6 +228,14 @@ TEST_F(InTempDirectory, SameDrawsOverManyRecords) {
     ExpectSameDraws(ManyRecords(), 100, 3);
 }
 
+std::size_t LinesOfOneRecordBeyondTheBound() {
+    return (static_cast<std::size_t>(core::MaxRecords) + 1) * core::LinesPerRecord;
+}
+
+TEST_F(InTempDirectory, SameErrorOneRecordBeyondTheBound) {
+    ExpectSameDraws(std::string(LinesOfOneRecordBeyondTheBound(), '\n'), 1, 1);
+}
+
 // Over 5 MiB: many buffers' worth of records.
 std::string LargeBase() {
     std::string base;

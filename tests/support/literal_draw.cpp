@@ -1,5 +1,7 @@
 #include "literal_draw.h"
 
+#include "core/base_indexer.h"
+
 #include <array>
 
 namespace testing_support {
@@ -13,7 +15,9 @@ void LiteralLoadQuestions(const std::string& bytes, core::RandomSource& random, 
         const std::string level = counting.ReadRecord().LevelText;
         for (int n = 1; n <= 15; ++n)
             levelSeen[n] = levelSeen[n] || level == std::to_string(n);
-        ++count;
+        if (++count > core::MaxRecords)
+            throw core::QuizError("base.txt has more than " + std::to_string(core::MaxRecords) +
+                                  " questions");
     }
     for (int n = 1; n <= 15; ++n) {
         if (!levelSeen[n])
