@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -98,8 +99,14 @@ EditorWindow::EditorWindow() : Checker(Fit) {
     RecordTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     RecordTable->horizontalHeader()->setSectionResizeMode(RecordTableModel::QuestionColumn,
                                                           QHeaderView::Stretch);
-    RecordTable->setColumnWidth(RecordTableModel::LevelColumn, 70);
-    RecordTable->setColumnWidth(RecordTableModel::CorrectAnswerColumn, 200);
+    // The level's heading is its widest text; styles draw headings bold, with room for the sort mark.
+    QFont heading = RecordTable->horizontalHeader()->font();
+    heading.setBold(true);
+    const QString levelHeading =
+        Model->headerData(RecordTableModel::LevelColumn, Qt::Horizontal, Qt::DisplayRole).toString();
+    RecordTable->setColumnWidth(RecordTableModel::LevelColumn,
+                                QFontMetrics(heading).horizontalAdvance(levelHeading) + 32);
+    RecordTable->setColumnWidth(RecordTableModel::CorrectAnswerColumn, 180);
     RecordTable->setColumnWidth(RecordTableModel::TopicColumn, 120);
 
     RecordFields = new RecordForm(this);
@@ -123,8 +130,7 @@ EditorWindow::EditorWindow() : Checker(Fit) {
     split->addWidget(right);
     split->setStretchFactor(0, 1);
     setCentralWidget(split);
-    // The questions are read in the table, so it takes what the form and the preview leave.
-    split->setSizes({width(), RecordShown->sizeHint().width()});
+    split->setChildrenCollapsible(false);
     BuildMenus();
 
     connect(RecordTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -158,7 +164,12 @@ EditorWindow::EditorWindow() : Checker(Fit) {
     MeasureTimer.setInterval(0);
     connect(&MeasureTimer, &QTimer::timeout, this, [this] { forms::Guarded([this] { MeasureSome(); }); });
 
-    resize(1280, 860);
+    // Most of a screen, so that the table beside the game-sized preview has room for the questions.
+    const QRect screenRoom = screen()->availableGeometry();
+    resize(std::max(1024, screenRoom.width() * 9 / 10), std::max(700, screenRoom.height() * 9 / 10));
+    // The questions are read in the table, so it takes what the form and the preview leave.
+    const int formWidth = right->sizeHint().width();
+    split->setSizes({width() - formWidth, formWidth});
     Adopt({}, {});
 }
 
