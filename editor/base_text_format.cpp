@@ -4,7 +4,29 @@
 
 #include "base_file.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace editor {
+
+namespace {
+
+// The line of the first CR that no LF follows, 0 for none. The programs drop every CR, so a file from an
+// old Mac, or one with such line ends mixed in, runs its lines together there.
+int LoneCrLine(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    int line = 1;
+    char previous = '\0';
+    for (std::istreambuf_iterator<char> at(file), end; at != end; ++at) {
+        if (previous == '\r' && *at != '\n')
+            return line;
+        line += *at == '\n';
+        previous = *at;
+    }
+    return previous == '\r' ? line : 0;
+}
+
+} // namespace
 
 QuestionRecords ReadBaseText(const std::string& path) {
     QuestionRecords records;
@@ -30,8 +52,14 @@ QuestionRecords ReadBaseText(const std::string& path) {
     if (facts.IgnoredTextLine != 0)
         throw FormatError(facts.IgnoredTextLine,
                           "байт 26 завершает базу, а после него ещё текст, которого программы не читают");
-    if (!partialText.empty())
-        throw FormatError(partialLine, "запись не окончена: файл кончается раньше её шестой строки");
+    if (!partialText.empty()) {
+        std::string why = "запись не окончена: файл кончается раньше её шестой строки";
+        if (const int crLine = LoneCrLine(path); crLine != 0)
+            why += "; в строке " + std::to_string(crLine) +
+                   " перевод строки одним CR, а программы переводят строку только по LF, и строки там "
+                   "сливаются в одну";
+        throw FormatError(partialLine, why);
+    }
     return records;
 }
 

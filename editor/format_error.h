@@ -25,6 +25,9 @@ private:
     }
 };
 
+// One character in UTF-8.
+std::string Utf8Of(char32_t character);
+
 // The Windows-1251 bytes of a UTF-8 text read from `file`, or a FormatError naming the character that
 // Windows-1251 lacks.
 std::string Cp1251Of(const std::string& utf8, const std::string& file, int line);

@@ -36,13 +36,48 @@ constexpr std::array<FieldText, EditFieldCount> FieldTexts = {{
 const QStringList Kinds = {QStringLiteral("имя"),    QStringLiteral("место"),   QStringLiteral("число"),
                            QStringLiteral("термин"), QStringLiteral("предмет"), QStringLiteral("процесс")};
 
-QString Refusal(char32_t character) {
+QString Refusal(char32_t character, int refused) {
     const QString shown = QString::fromUcs4(&character, 1);
     const QString code =
         QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral(
-               "Знака «%1» (U+%2) нет в Windows-1251, в которой программы читают базу: он не вписан.")
-        .arg(shown, code);
+    QString refusal =
+        QStringLiteral("Знака «%1» (U+%2) нет в Windows-1251, в которой программы читают базу: он не вписан.")
+            .arg(shown, code);
+    if (refused > 1)
+        refusal += QStringLiteral(" Всего не вписано таких знаков: %1.").arg(refused);
+    return refusal;
+}
+
+core::Cp1251Text Cp1251Of(const QString& text) {
+    return core::Utf16ToCp1251(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                   static_cast<std::size_t>(text.size())));
+}
+
+// The text without the characters that Windows-1251 lacks, and where the cursor stands in it.
+struct Kept {
+    QString Text;
+    int Cursor = 0;
+    char32_t FirstRefused = 0;
+    int Refused = 0;
+};
+
+Kept WithoutRefused(const QString& text, int cursor) {
+    Kept kept;
+    kept.Cursor = cursor;
+    for (int at = 0; at < text.size();) {
+        const int length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(at, length);
+        if (Cp1251Of(character).Whole()) {
+            kept.Text += character;
+        } else {
+            if (kept.Refused++ == 0)
+                kept.FirstRefused = character.toUcs4().value(0);
+            if (at < cursor)
+                kept.Cursor -= std::min(length, cursor - at);
+        }
+        at += length;
+    }
+    return kept;
 }
 
 } // namespace
@@ -119,21 +154,24 @@ void RecordForm::ShowProblems(const std::vector<const RecordProblem*>& problems)
 
 void RecordForm::Typed(EditField field, const QString& text) {
     const auto at = static_cast<std::size_t>(field);
-    const core::Cp1251Text bytes = core::Utf16ToCp1251(std::u16string_view(
-        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     QLineEdit* edit = Fields[at];
+    core::Cp1251Text bytes = Cp1251Of(text);
     if (!bytes.Whole()) {
-        const int cursor = std::max(0, edit->cursorPosition() - 1);
-        edit->setText(Accepted[at]);
-        edit->setCursorPosition(std::min(cursor, static_cast<int>(Accepted[at].size())));
-        Notes[at]->setText(Refusal(bytes.Failed));
+        // What can be written stays, so that a pasted text loses only the characters the base cannot hold.
+        const Kept kept = WithoutRefused(text, edit->cursorPosition());
+        edit->setText(kept.Text);
+        edit->setCursorPosition(kept.Cursor);
+        Notes[at]->setText(Refusal(kept.FirstRefused, kept.Refused));
         Notes[at]->setProperty("refusal", true);
         Notes[at]->show();
         edit->setAccessibleDescription(Notes[at]->text());
-        return;
+        if (kept.Text == Accepted[at])
+            return;
+        bytes = Cp1251Of(kept.Text);
+    } else {
+        Notes[at]->setProperty("refusal", false);
     }
-    Notes[at]->setProperty("refusal", false);
-    Accepted[at] = text;
+    Accepted[at] = edit->text();
     emit Edited(field, bytes.Bytes);
 }
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 #include <vector>
 
@@ -25,7 +27,33 @@ struct Row {
     std::vector<std::string> Fields;
 };
 
-std::string ReadWhole(const std::string& path) {
+// UTF-16 text, as Excel saves "Unicode text", in UTF-8 with the line rules of the others: CR dropped.
+std::string Utf8OfUtf16(const std::string& bytes, bool bigEndian, const std::string& name) {
+    std::string text;
+    const auto unit = [&](std::size_t at) {
+        const auto high = static_cast<unsigned char>(bytes[at + (bigEndian ? 0 : 1)]);
+        const auto low = static_cast<unsigned char>(bytes[at + (bigEndian ? 1 : 0)]);
+        return static_cast<char32_t>(high << 8 | low);
+    };
+    int line = 1;
+    for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
+        char32_t character = unit(at);
+        if (character >= 0xD800 && character < 0xDC00 && at + 3 < bytes.size() && unit(at + 2) >= 0xDC00 &&
+            unit(at + 2) < 0xE000) {
+            character = 0x10000 + ((character - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+            at += 2;
+        } else if (character >= 0xD800 && character < 0xE000) {
+            throw FormatError(name, line, "текст не в UTF-16: половина суррогатной пары");
+        }
+        if (character == '\r')
+            continue;
+        line += character == '\n';
+        text += Utf8Of(character);
+    }
+    return text;
+}
+
+std::string ReadWhole(const std::string& path, const std::string& name) {
     // The reader of bases keeps the same bounds and refusals for a table: no endless file, no pipe left
     // waiting.
     core::TextFileReader file(path);
@@ -33,6 +61,13 @@ std::string ReadWhole(const std::string& path) {
     while (file.PeekByte() >= 0) {
         bytes += file.ReadLine();
         bytes += '\n';
+    }
+    // In UTF-16 a line end's bytes stand apart from the others, so the text is read again as it stands.
+    const bool little = bytes.rfind("\xFF\xFE", 0) == 0;
+    if (little || bytes.rfind("\xFE\xFF", 0) == 0) {
+        std::ifstream raw(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(raw), std::istreambuf_iterator<char>());
+        return Utf8OfUtf16(bytes, !little, name);
     }
     return bytes;
 }
@@ -99,10 +134,22 @@ bool IsEmptyRow(const Row& row) {
     return std::all_of(row.Fields.begin(), row.Fields.end(), [](const std::string& f) { return f.empty(); });
 }
 
-// A header row names its columns: its level column holds no digit, where every record's holds one.
+// A header row names its columns: its level column holds a word ("Уровень", "Level (1-15)"), where a
+// record's holds a number, if perhaps a faulty one (" 7", "07").
 bool IsHeader(const Row& row) {
-    return row.Fields.size() >= LeastColumns && std::none_of(row.Fields[5].begin(), row.Fields[5].end(),
-                                                             [](char c) { return c >= '0' && c <= '9'; });
+    if (row.Fields.size() < LeastColumns)
+        return false;
+    const std::string& level = row.Fields[5];
+    const bool digit = std::any_of(level.begin(), level.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool other =
+        std::any_of(level.begin(), level.end(), [](char c) { return (c < '0' || c > '9') && c != ' '; });
+    return !digit || other;
+}
+
+// Spreadsheets write empty cells past the table's last column where a sheet was formatted wider.
+void DropEmptyCellsPastTheTable(Row& row) {
+    while (row.Fields.size() > MostColumns && row.Fields.back().empty())
+        row.Fields.pop_back();
 }
 
 QuestionRecord RecordOf(const Row& row, bool utf8, const std::string& name) {
@@ -151,16 +198,17 @@ std::string Field(const std::string& bytes, char separator) {
 
 QuestionRecords ReadSpreadsheet(const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
-    std::string text = ReadWhole(path);
+    std::string text = ReadWhole(path, name);
     if (text.rfind(ByteOrderMark, 0) == 0)
         text.erase(0, 3);
     // Pure ASCII reads the same either way; anything beyond it is UTF-8 only when all of it is valid UTF-8.
     const bool utf8 = core::LooksLikeUtf8(text);
     std::vector<Row> rows = RowsOf(text, SeparatorOf(text), name);
-    while (!rows.empty() && IsEmptyRow(rows.back()))
-        rows.pop_back();
+    // A blank row holds nothing to lose.
+    rows.erase(std::remove_if(rows.begin(), rows.end(), IsEmptyRow), rows.end());
     QuestionRecords records;
     for (std::size_t at = 0; at < rows.size(); ++at) {
+        DropEmptyCellsPastTheTable(rows[at]);
         if (at == 0 && IsHeader(rows[at]))
             continue;
         records.push_back(RecordOf(rows[at], utf8, name));

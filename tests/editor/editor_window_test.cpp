@@ -12,6 +12,7 @@
 #include "temp_directory.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -155,6 +156,27 @@ TEST_F(EditorWindowTest, RefusesACharacterThatWindows1251LacksWithTheReason) {
     ASSERT_NE(note, nullptr);
     EXPECT_NE(note->text().indexOf(QStringLiteral("Знака «√» (U+221A) нет в Windows-1251")), -1)
         << note->text().toStdString();
+}
+
+// A pasted text loses only what the base cannot hold, and says so.
+TEST_F(EditorWindowTest, APasteKeepsAllButTheCharactersWindows1251Lacks) {
+    WriteFile("base.txt", Base(15));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    QLineEdit* question = Window.Form().Field(EditField::Question);
+    question->setFocus();
+    question->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("Корень √2 и ∛3?"));
+    question->paste();
+    EXPECT_EQ(question->text(), QStringLiteral("Корень 2 и 3?"));
+    EXPECT_EQ(question->cursorPosition(), question->text().size());
+    EXPECT_EQ(Question(0), "\xCA\xEE\xF0\xE5\xED\xFC 2 \xE8 3?");
+    const QLabel* note = Window.Form().findChild<QLabel*>(QStringLiteral("QuestionFieldNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(),
+              QStringLiteral("Знака «√» (U+221A) нет в Windows-1251, в которой программы читают "
+                             "базу: он не вписан. Всего не вписано таких знаков: 2."));
+    Window.UndoStack().undo();
+    EXPECT_EQ(Question(0), "Q1");
 }
 
 TEST_F(EditorWindowTest, AddsDuplicatesMovesAndDeletesRecordsEachUndone) {

@@ -51,6 +51,29 @@ TEST_F(FormatsTest, TheShippedBaseGoesThroughEveryFormAndBackUnchanged) {
 const std::string Question = "\xD1\xEA\xEE\xEB\xFC\xEA\xEE \xED\xEE\xE3 \xF3 \xEF\xE0\xF3\xEA\xE0?";
 const std::string Eight = "\xC2\xEE\xF1\xE5\xEC\xFC";
 
+// The record below as a UTF-8 row with tabs, and that text as UTF-16 with its byte order mark.
+const std::string Utf8Row =
+    "\xD0\xA1\xD0\xBA\xD0\xBE\xD0\xBB\xD1\x8C\xD0\xBA\xD0\xBE \xD0\xBD\xD0\xBE\xD0\xB3 "
+    "\xD1\x83 \xD0\xBF\xD0\xB0\xD1\x83\xD0\xBA\xD0\xB0?\t\xD0\x92\xD0\xBE\xD1\x81\xD0\xB5"
+    "\xD0\xBC\xD1\x8C\tSix; or so\t\"Say \"\"ten\"\"\"\t4\t1\tnature";
+
+std::string Utf16Le(const std::string& utf8) {
+    std::string bytes = "\xFF\xFE";
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        char32_t unit = lead;
+        if (lead >= 0xC0) {
+            unit = ((lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[at + 1]) & 0x3F);
+            at += 2;
+        } else {
+            ++at;
+        }
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 TEST_F(FormatsTest, ReadsTablesAsSpreadsheetsWriteThem) {
     struct Case {
         const char* Name;
@@ -68,6 +91,10 @@ TEST_F(FormatsTest, ReadsTablesAsSpreadsheetsWriteThem) {
          "so\",\"Say \"\"ten\"\"\",4,1,nature\n"},
         {"tabs, no line end at the end",
          Question + "\t" + Eight + "\tSix; or so\t\"Say \"\"ten\"\"\"\t4\t1\tnature"},
+        {"a header whose level heading holds digits, a blank row, empty cells past the table",
+         "Question;Right;W1;W2;W3;Level (1-15);Topic;;;\r\n;;;;;;;;;\r\n" + Question + ";" + Eight +
+             ";\"Six; or so\";\"Say \"\"ten\"\"\";4;1;nature;;;\r\n"},
+        {"Excel's Unicode text: UTF-16 with tabs", Utf16Le(Utf8Row + "\r\n")},
     };
     editor::QuestionRecord expected;
     expected.Question = Question;
@@ -92,6 +119,10 @@ TEST_F(FormatsTest, AFileThatCannotBeReadInFullSaysWhichLineAndWhy) {
     const std::string record = "Q\r\nA\r\nB\r\nC\r\nD\r\n1\r\n";
     const std::vector<Case> cases = {
         {"record cut short", BaseFormat::BaseText, record + "Q\r\nA\r\n", "строка 7: запись не окончена"},
+        {"line ends of CR alone, which the programs do not take", BaseFormat::BaseText,
+         record + "Q\rA\rB\rC\rD\r1\r",
+         "строка 7: запись не окончена: файл кончается раньше её шестой строки; в "
+         "строке 7 перевод строки одним CR"},
         {"text after the end mark", BaseFormat::BaseText, record + "\x1a\r\nmore\r\n", "строка 7: "},
         {"UTF-8 base", BaseFormat::BaseText, "\xD0\xA1\r\nA\r\nB\r\nC\r\nD\r\n1\r\n", "строка 1: "},
         {"row too short", BaseFormat::Spreadsheet, "Q,A,B,C,D,1\nQ2,A,B,C,1\n", "строка 2: полей 5"},
@@ -101,7 +132,7 @@ TEST_F(FormatsTest, AFileThatCannotBeReadInFullSaysWhichLineAndWhy) {
         {"text after a closing quote", BaseFormat::Spreadsheet, "\"Q\"x,A,B,C,D,1\n",
          "строка 1: после закрывающей"},
         {"a character Windows-1251 lacks", BaseFormat::Spreadsheet, "Q,A,B,C,D,1\nQ,\xE2\x88\x9A,B,C,D,1\n",
-         "строка 2: знака U+221A (знак 1) нет в Windows-1251"},
+         "строка 2: знака «√» (U+221A, знак 1) нет в Windows-1251"},
     };
     for (const Case& c : cases) {
         WriteFile("file", c.Bytes);
