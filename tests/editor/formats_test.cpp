@@ -1,15 +1,19 @@
 #include "base_formats.h"
 #include "base_text_format.h"
+#include "child_process.h"
 #include "format_error.h"
 #include "master_files_format.h"
 #include "spreadsheet_format.h"
 #include "temp_directory.h"
+
+#include "core/quiz_error.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -156,6 +160,36 @@ TEST_F(FormatsTest, MasterFilesNameTheFileAndLineThatStopsThem) {
         EXPECT_STREQ(error.what(),
                      "level_01.txt, строка 8: здесь должна начинаться запись со строки темы «# тема»");
     }
+}
+
+// An author who may not write the folder nor the file gets the system's reason, and the base stays.
+TEST_F(FormatsTest, ASaveIntoAReadOnlyFolderIsDeniedAndTheBaseKept) {
+    const std::string base = "Q\r\nA\r\nB\r\nC\r\nD\r\n1\r\n";
+    std::filesystem::create_directory("shut");
+    WriteFile("shut/base.txt", base);
+    ::chmod("shut/base.txt", 0444);
+    ::chmod("shut", 0555);
+    // The test's own folder, for the other user to reach the base.
+    ::chmod(".", 0755);
+    const std::string result = testing_support::RunAsPlainUser([] {
+        editor::OpenedBase opened = editor::OpenBase("shut/base.txt", BaseFormat::BaseText);
+        opened.Records[0].Question = "Q0";
+        for (const BaseFormat format : {BaseFormat::BaseText, BaseFormat::MasterFolder}) {
+            try {
+                editor::SaveBase(format == BaseFormat::BaseText ? "shut/base.txt" : "shut", format,
+                                 opened.Records);
+                return std::string("saved");
+            } catch (const core::QuizError& error) {
+                if (std::string(error.what()).find("File access denied") == std::string::npos)
+                    return std::string(error.what());
+            }
+        }
+        return std::string("denied");
+    });
+    ::chmod("shut", 0755);
+    EXPECT_EQ(result, "denied");
+    EXPECT_EQ(ReadFile("shut/base.txt"), base);
+    EXPECT_EQ(std::filesystem::directory_iterator("shut")->path().filename(), "base.txt");
 }
 
 TEST_F(FormatsTest, KeepsTheBytesOfAFileForASaveOfTheUnchangedBase) {
