@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTableView>
@@ -89,6 +90,9 @@ EditorWindow::EditorWindow() : Checker(Fit) {
     RecordTable->setObjectName(QStringLiteral("RecordTable"));
     RecordTable->setAccessibleName(QStringLiteral("Записи"));
     RecordTable->setModel(Filter);
+    // A record being edited keeps its place until the filters or the order are chosen again, so that
+    // typing never sends it out of sight.
+    Filter->setDynamicSortFilter(false);
     RecordTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     RecordTable->setSelectionMode(QAbstractItemView::SingleSelection);
     RecordTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -146,6 +150,9 @@ EditorWindow::EditorWindow() : Checker(Fit) {
         ScheduleCheck();
         ShowCurrent();
     });
+    // Each change, an undone or redone one too, shows the record it changed, or the next after one taken.
+    connect(Model, &RecordTableModel::RecordTouched, this,
+            [this](int row) { ChooseRecord(std::min(row, Model->rowCount() - 1)); });
     connect(ProblemsShown, &ProblemList::RecordChosen, this, [this](std::size_t record) {
         ChooseRecord(static_cast<int>(record));
         RecordFields->setFocus();
@@ -409,8 +416,6 @@ void EditorWindow::DeleteRecord() {
     const int row = Current;
     Undo.push(new RecordPresence(*Model, row, Model->Records()[static_cast<std::size_t>(row)],
                                  RecordPresence::Change::Remove, QStringLiteral("удаление записи")));
-    Current = -1;
-    ChooseRecord(std::min(row, Model->rowCount() - 1));
 }
 
 void EditorWindow::MoveRecordToLevel(int level) {
@@ -483,9 +488,14 @@ void EditorWindow::ChooseAndSave(bool folder) {
 bool EditorWindow::MayDiscardChanges() {
     if (Undo.isClean())
         return true;
-    const auto answer = QMessageBox::question(
-        this, forms::ApplicationTitle, QStringLiteral("Сохранить изменения базы?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox ask(QMessageBox::Question, forms::ApplicationTitle,
+                    QStringLiteral("Сохранить изменения базы перед тем, как её закрыть?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setObjectName(QStringLiteral("SaveChangesQuestion"));
+    ask.setDefaultButton(QMessageBox::Save);
+    // Qt's own Russian calls discarding "Отклонить", which reads as refusing the question.
+    ask.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
+    const int answer = ask.exec();
     if (answer == QMessageBox::Save)
         return Save();
     return answer == QMessageBox::Discard;

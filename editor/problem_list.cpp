@@ -21,6 +21,10 @@ ProblemList::ProblemList(QWidget* parent) : QWidget(parent) {
     Items = new QListWidget(this);
     Items->setObjectName(QStringLiteral("Problems"));
     Items->setAccessibleName(QStringLiteral("Проблемы базы"));
+    // A finding is a sentence or two; it is read whole, not scrolled to sideways.
+    Items->setWordWrap(true);
+    Items->setResizeMode(QListView::Adjust);
+    Items->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Total->setBuddy(Items);
     layout->addWidget(Total);
     layout->addWidget(Items);

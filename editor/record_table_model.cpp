@@ -24,6 +24,7 @@ void RecordTableModel::SetField(int row, EditField field, const std::string& byt
     FieldOf(Base[static_cast<std::size_t>(row)], field) = bytes;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     emit RecordsChanged();
+    emit RecordTouched(row);
 }
 
 void RecordTableModel::Insert(int row, QuestionRecord record) {
@@ -31,6 +32,7 @@ void RecordTableModel::Insert(int row, QuestionRecord record) {
     Base.insert(Base.begin() + row, std::move(record));
     endInsertRows();
     emit RecordsChanged();
+    emit RecordTouched(row);
 }
 
 QuestionRecord RecordTableModel::Remove(int row) {
@@ -39,6 +41,7 @@ QuestionRecord RecordTableModel::Remove(int row) {
     Base.erase(Base.begin() + row);
     endRemoveRows();
     emit RecordsChanged();
+    emit RecordTouched(row);
     return record;
 }
 

@@ -34,6 +34,8 @@ public:
 
 signals:
     void RecordsChanged();
+    // One record was changed, added at `row` or taken from it (then `row` may be past the last).
+    void RecordTouched(int row);
 
 private:
     QuestionRecords Base;

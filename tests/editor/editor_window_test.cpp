@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,10 @@ TEST_F(EditorWindowTest, TheChosenRecordStaysChosenThroughTheFilters) {
     search->setText(QStringLiteral("q2"));
     EXPECT_EQ(Window.CurrentRecord(), 1);
     EXPECT_EQ(Window.Form().Field(EditField::Question)->text(), QStringLiteral("Q2"));
+    // Typed out of what the search finds, the record stays in sight until the search is changed.
+    Type(EditField::Question, QStringLiteral("Z"));
+    EXPECT_EQ(Window.CurrentRecord(), 1);
+    EXPECT_EQ(Window.Table().model()->rowCount(), 1);
     search->setText(QStringLiteral("нет такого"));
     EXPECT_EQ(Window.CurrentRecord(), -1);
     EXPECT_FALSE(Window.Form().Field(EditField::Question)->isEnabled());
@@ -196,11 +202,19 @@ TEST_F(EditorWindowTest, AddsDuplicatesMovesAndDeletesRecordsEachUndone) {
     Window.DeleteRecord();
     EXPECT_EQ(Window.Records().rowCount(), 15);
     EXPECT_EQ(Question(0), "Q2");
+    const editor::QuestionRecords edited = Window.Records().Records();
     while (Window.UndoStack().canUndo())
         Window.UndoStack().undo();
     EXPECT_EQ(Window.Records().rowCount(), 15);
     EXPECT_EQ(Question(0), "Q1");
     EXPECT_EQ(Question(3), "Q4");
+    EXPECT_FALSE(Window.isWindowModified());
+    while (Window.UndoStack().canRedo())
+        Window.UndoStack().redo();
+    EXPECT_EQ(Window.Records().Records(), edited);
+    EXPECT_GE(Window.CurrentRecord(), 0);
+    EXPECT_EQ(Window.Form().Field(EditField::Question)->text(),
+              QString::fromStdString(Question(Window.CurrentRecord())));
 }
 
 TEST_F(EditorWindowTest, ThePreviewShowsTheRecordAsTheGameDoes) {
@@ -257,6 +271,38 @@ TEST_F(EditorWindowTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
         testing_support::ErrorBoxTexts()[0].startsWith(QStringLiteral("Не удалось сохранить base.txt: ")))
         << testing_support::ErrorBoxTexts()[0].toStdString();
     EXPECT_TRUE(Window.isWindowModified());
+}
+
+// Answers the question the next step asks, as the author would, with `answer`.
+void AnswerTheNextQuestion(QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->objectName(), QStringLiteral("SaveChangesQuestion"));
+        question->button(answer)->click();
+    });
+}
+
+TEST_F(EditorWindowTest, ClosingWithChangesAsksAndDoesAsAnswered) {
+    WriteFile("base.txt", Base(15));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Window.show();
+    Type(EditField::Question, QStringLiteral("Q0"));
+    AnswerTheNextQuestion(QMessageBox::Cancel);
+    EXPECT_FALSE(Window.close());
+    EXPECT_TRUE(Window.isVisible());
+    AnswerTheNextQuestion(QMessageBox::Discard);
+    EXPECT_TRUE(Window.close());
+    EXPECT_EQ(ReadFile("base.txt"), Base(15));
+    Window.show();
+    AnswerTheNextQuestion(QMessageBox::Save);
+    EXPECT_TRUE(Window.close());
+    std::string saved = Base(15);
+    saved.replace(0, 2, "Q0");
+    EXPECT_EQ(ReadFile("base.txt"), saved);
+    // Saved, the base closes without a question.
+    Window.show();
+    EXPECT_TRUE(Window.close());
 }
 
 // A base of fifteen records made from an empty window with the keyboard alone.
