@@ -83,9 +83,9 @@ TEST_F(GamePalette, DarkPalettesKeepEveryTextReadable) {
             QPushButton* answer = Window().AnswerButton(slot);
             expectReadable(answer, answer->rect().adjusted(4, 4, -4, -4), "answer");
         }
-        // The hints still unused; a used one is drawn disabled, as the desktop draws what cannot be pressed.
-        for (QPushButton* hint :
-             {Window().SecondSeventyFiveButton, Window().HundredPercentButton, Window().FiftyFiftyButton})
+        // The used hint too, drawn as the desktop draws what cannot be pressed.
+        for (QPushButton* hint : {Window().FirstSeventyFiveButton, Window().SecondSeventyFiveButton,
+                                  Window().HundredPercentButton, Window().FiftyFiftyButton})
             expectReadable(hint, hint->rect().adjusted(3, 3, -3, -3), "hint");
         quiz::CorrectAnswerNotice& notice = Program->CorrectAnswerNotice();
         expectReadable(&notice, notice.AnswerLabel->geometry(), "correct answer");
