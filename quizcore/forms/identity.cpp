@@ -8,16 +8,17 @@ namespace forms {
 
 namespace {
 
-// The icons are the ones the icon theme installs, compiled in so that a window has its icon also where
-// the theme has none (an uninstalled build, a prefix outside the theme's search path).
+// The icons are the ones the icon theme installs at the sizes a task bar or a switcher draws a window's
+// icon, compiled in so that a window has its icon also where the theme has none (an uninstalled build,
+// a prefix outside the theme's search path). They stay decoded for the program's life.
 QIcon WindowIcon(const QString& desktopId) {
     QIcon icon;
-    for (const int size : {48, 128, 256})
+    for (const int size : {48, 128})
         icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(desktopId));
     return icon;
 }
 
-// Gives the windows their icon once the first of them has painted. Decoding the icon's three sizes and
+// Gives the windows their icon once the first of them has painted. Decoding the icon's sizes and
 // handing them to the window system takes longer than drawing the first question; the window gets its
 // icon a moment later, and every window made after that gets it from the start.
 class IconAfterFirstPaint : public QObject {

@@ -11,8 +11,8 @@
 namespace {
 
 // A task bar finds the game's desktop entry and groups its windows by these. The window icon, the
-// theme's at each of its sizes, comes once the first window has painted, so that decoding it does not
-// hold up the first paint; every window has it from then on.
+// theme's at a task bar's and a switcher's sizes, comes once the first window has painted, so that decoding
+// it does not hold up the first paint; every window has it from then on.
 TEST(Identity, NamesTheGamesEntryAndGivesItsWindowsTheIconOnceOneHasPainted) {
     forms::SetIdentity("lumerka-game", LUMERKA_GAME_ID);
     EXPECT_EQ(QGuiApplication::desktopFileName(), LUMERKA_GAME_ID);
@@ -22,7 +22,7 @@ TEST(Identity, NamesTheGamesEntryAndGivesItsWindowsTheIconOnceOneHasPainted) {
     QWidget first;
     first.show();
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }));
-    EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {128, 128}, {256, 256}}));
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), (QList<QSize>{{48, 48}, {128, 128}}));
     EXPECT_EQ(first.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     QWidget later;
     EXPECT_EQ(later.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
