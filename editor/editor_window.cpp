@@ -298,6 +298,7 @@ void EditorWindow::Adopt(OpenedBase base, const std::string& path) {
     Undo.clear();
     Path = path;
     Format = base.Format;
+    NoteWhatTheFormKeeps();
     OpenedBytes = std::move(base.Bytes);
     Current = -1;
     Measured = 0;
@@ -443,6 +444,7 @@ bool EditorWindow::SaveTo(const std::string& path, BaseFormat format) {
     }
     Path = path;
     Format = format;
+    NoteWhatTheFormKeeps();
     if (!OpenedBytes && format != BaseFormat::MasterFolder)
         OpenedBytes = BytesOf(Model->Records(), format);
     Undo.setClean();
@@ -514,6 +516,14 @@ void EditorWindow::UpdateTitle() {
     const QString name = Path.empty() ? QStringLiteral("Новая база") : QFileInfo(Named(Path)).fileName();
     setWindowTitle(name + QStringLiteral("[*] — редактор базы вопросов"));
     setWindowModified(!Undo.isClean());
+}
+
+void EditorWindow::NoteWhatTheFormKeeps() {
+    // A base.txt has no place for a topic: say so where one is typed, before a save drops it.
+    const bool kept = Format != BaseFormat::BaseText;
+    RecordFields->Field(EditField::Topic)
+        ->setPlaceholderText(
+            kept ? QString() : QStringLiteral("в base.txt не пишется: её хранят таблица и файлы уровней"));
 }
 
 void EditorWindow::UpdateTopics() {

@@ -76,6 +76,7 @@ private:
     void MeasureSome();
     void UpdateTitle();
     void UpdateTopics();
+    void NoteWhatTheFormKeeps();
     void Refilter(const std::function<void()>& change);
     void TryOut(const char* program);
 
