@@ -42,6 +42,7 @@ test-sanitize: deps
 # record, on a virtual X server when there is no display of one's own.
 bench: build
 	build/bin/load_questions_bench
+	cd build && bin/editor_bench
 	mkdir -p build/bench
 	cp build/share/lumerka/base.txt build/share/lumerka/stat.txt build/bench/
 	ln -sf ../bin/startup_probe_game ../bin/startup_probe_bare build/bench/
