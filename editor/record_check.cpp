@@ -95,17 +95,21 @@ void RecordChecker::Measure(const QuestionRecords& records, std::size_t from, st
 
 RecordCheck RecordChecker::Check(const QuestionRecords& records) {
     basecheck::BaseCheck check(Fit);
-    // Only what the records hold now is kept, so that a long session of edits does not grow it.
-    std::unordered_map<std::string, std::vector<basecheck::Problem>> stillUsed;
     for (std::size_t at = 0; at < records.size(); ++at) {
         const std::vector<basecheck::Problem>& own = OwnFindings(records[at]);
         if (own.empty() || at == 0)
             check.Add(LinesAt(records[at], at), own);
         else
             check.Add(LinesAt(records[at], at), MovedTo(own, at));
-        stillUsed.try_emplace(KeyOf(records[at]), own);
     }
-    Known = std::move(stillUsed);
+    // Texts that edits left behind are dropped once they outgrow the base, so that a long session of
+    // edits does not grow it, yet a check after one edit does not copy every finding.
+    if (Known.size() > 2 * records.size() + 1000) {
+        std::unordered_map<std::string, std::vector<basecheck::Problem>> stillUsed;
+        for (const QuestionRecord& record : records)
+            stillUsed.try_emplace(KeyOf(record), OwnFindings(record));
+        Known = std::move(stillUsed);
+    }
     check.Finish({});
     RecordCheck result;
     result.Total = check.Problems().Total();
