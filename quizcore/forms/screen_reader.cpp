@@ -30,6 +30,7 @@ std::unordered_map<const QObject*, std::function<QString()>>& Descriptions() {
     return descriptions;
 }
 
+// The announcer, read as a notification of what it said last.
 class SpokenNotification : public QAccessibleWidget {
 public:
     explicit SpokenNotification(Announcer* announcer)

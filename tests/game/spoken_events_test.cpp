@@ -1,4 +1,5 @@
 #include "forms/announcer.h"
+#include "forms/texts.h"
 #include "game_fixture.h"
 #include "screen_reader_log.h"
 
@@ -44,6 +45,15 @@ TEST_F(SpokenEvents, AQuestionIsSaidWithTheFocusedAnswer) {
     Heard.Clear();
     Window().NewGameAction->trigger();
     EXPECT_EQ(Heard.Announcements(), QStringList{"Вопрос: Q1 " + Caption(right)});
+}
+
+// An answer is read as it is shown, an "&" in it included.
+TEST_F(SpokenEvents, AnAnswerIsReadAsShown) {
+    for (const char* answer : {"A1", "Tom & Jerry", "&&", "R&D &"}) {
+        Window().AnswerButton(2)->setText(forms::ButtonCaption(answer));
+        EXPECT_EQ(Reading(Window().AnswerButton(2))->text(QAccessible::Name), QString::fromLatin1(answer));
+    }
+    EXPECT_EQ(Reading(Window().AnswerButton(2))->role(), QAccessible::Button);
 }
 
 // "100%" shows the next question behind the correct-answer notice: it is said when the player comes
