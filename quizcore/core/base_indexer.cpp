@@ -19,7 +19,7 @@ namespace {
 
 static_assert(TextFileReader::MaxFileBytes <= RecordIndex::OffsetLimit);
 
-constexpr std::size_t BlockBytes = 64;
+constexpr std::uint32_t BlockBytes = 64;
 static_assert(TextFileReader::PaddingAfter >= BlockBytes);
 // A line between two line feeds of one buffer is shorter than the buffer, so only a line that runs into
 // a buffer from before it can break the line bound.
@@ -27,22 +27,10 @@ static_assert(TextFileReader::BufferBytes <= TextFileReader::MaxLineBytes + 1);
 
 // Blocks are searched a chunk at a time before its records are taken, so that the record ends found are
 // taken without a branch for each block.
-constexpr std::size_t ChunkBytes = 16 * BlockBytes;
+constexpr std::uint32_t ChunkBytes = 16 * BlockBytes;
 // Every record has six line feeds, so a chunk holds at most ChunkBytes / 6 + 1 record ends; one slot
 // more leaves room for the write of a block that ends none.
 constexpr std::size_t ChunkRecordEnds = ChunkBytes / LinesPerRecord + 2;
-
-// Where a record's last line ends and its level line begins in the buffer; BeforeBuffer: in an earlier.
-struct RecordEnd {
-    std::uint64_t LineEnd;
-    std::uint64_t LevelStart;
-};
-constexpr std::uint64_t BeforeBuffer = ~std::uint64_t{0};
-
-// Without a branch: the conditions below follow no pattern, and the compiler makes jumps of some ?:.
-constexpr std::uint64_t Choose(bool condition, std::uint64_t ifTrue, std::uint64_t ifFalse) {
-    return ifFalse ^ ((ifTrue ^ ifFalse) & (0 - static_cast<std::uint64_t>(condition)));
-}
 
 // The line feeds of one 64-byte block as a bit mask, the first byte lowest, and how many there are.
 struct LineFeeds {
@@ -76,49 +64,37 @@ LineFeeds LineFeedsOf(const char* block) {
 // `mask` without its `count` lowest set bits (count < 6); the count follows no pattern.
 std::uint64_t DropLowest(std::uint64_t mask, unsigned count) {
     for (unsigned i = 0; i < LinesPerRecord - 1; ++i)
-        mask = Choose(i < count, mask & (mask - 1), mask);
+        mask &= mask - static_cast<std::uint64_t>(i < count);
     return mask;
 }
 
-// What the search carries from one block, chunk and buffer to the next.
-struct SearchState {
-    unsigned ToRecordEnd;    // line feeds to the current record's end, 1 ... 6
-    std::uint64_t LineStart; // where the current line starts in this buffer, or BeforeBuffer
-};
-
-// The record ends among the bytes [from, to) of a buffer, in order; returns how many. Whole blocks: the
-// padding after the bytes is zeros, which hold no line feed.
-std::size_t FindRecordEnds(const char* buffer, std::uint64_t from, std::uint64_t to, SearchState& state,
-                           RecordEnd* ends) {
-    unsigned toRecordEnd = state.ToRecordEnd;
-    std::uint64_t lineStart = state.LineStart;
+// The ends of the records among the bytes [from, to) of a buffer, as offsets, in order; returns how
+// many. `toRecordEnd` is the number of line feeds to the current record's end (1 ... 6), carried on.
+// Whole blocks: the padding after the bytes is zeros, which hold no line feed.
+std::size_t FindRecordEnds(const char* buffer, std::uint32_t from, std::uint32_t to, unsigned& toRecordEnd,
+                           std::uint32_t* ends) {
+    unsigned toEnd = toRecordEnd; // a local: the writes to `ends` might change what a reference sees
     std::size_t found = 0;
-    for (std::uint64_t at = from; at < to; at += BlockBytes) {
+    for (std::uint32_t at = from; at < to; at += BlockBytes) {
         const auto [lineFeeds, count] = LineFeedsOf(buffer + at);
         // Nearly every block ends one record or none, in no pattern: the first is written whatever, and
         // counted only when it is there.
-        std::uint64_t rest = DropLowest(lineFeeds, toRecordEnd - 1);
-        const std::uint64_t lineEnd = rest & (0 - rest);
-        const std::uint64_t before = lineFeeds & (lineEnd - 1);
-        ends[found] = {at + std::countr_zero(lineEnd),
-                       Choose(before != 0, at + BlockBytes - std::countl_zero(before), lineStart)};
-        const bool endsOne = count >= toRecordEnd;
+        std::uint64_t rest = DropLowest(lineFeeds, toEnd - 1);
+        ends[found] = at + static_cast<std::uint32_t>(std::countr_zero(rest));
+        const bool endsOne = count >= toEnd;
         found += endsOne;
-        unsigned after = count - toRecordEnd; // line feeds after the first end, if it ends one
-        toRecordEnd += LinesPerRecord * endsOne - count;
-        lineStart = Choose(lineFeeds != 0, at + BlockBytes - std::countl_zero(lineFeeds), lineStart);
+        unsigned after = count - toEnd; // line feeds after the first end, if it ends one
+        toEnd += LinesPerRecord * endsOne - count;
         if (endsOne && after >= LinesPerRecord) [[unlikely]] {
-            // Records shorter than a block: the line feed before each later one is in it.
+            // Records shorter than a block.
             for (; after >= LinesPerRecord; after -= LinesPerRecord) {
                 rest = DropLowest(rest & (rest - 1), LinesPerRecord - 1);
-                const std::uint64_t later = rest & (0 - rest);
-                ends[found++] = {at + std::countr_zero(later),
-                                 at + BlockBytes - std::countl_zero(lineFeeds & (later - 1))};
+                ends[found++] = at + static_cast<std::uint32_t>(std::countr_zero(rest));
             }
-            toRecordEnd = LinesPerRecord - after;
+            toEnd = LinesPerRecord - after;
         }
     }
-    state = {toRecordEnd, lineStart};
+    toRecordEnd = toEnd;
     return found;
 }
 
@@ -155,24 +131,21 @@ public:
             RecordStart = start;
         }
         CheckLineFromBefore();
-        SearchState state{LineFeedsToRecordEnd, BeforeBuffer};
-        const auto size = static_cast<std::uint64_t>(End - Begin);
-        for (std::uint64_t chunk = 0; chunk < size; chunk += ChunkBytes) {
-            std::array<RecordEnd, ChunkRecordEnds> ends;
-            const std::size_t found =
-                FindRecordEnds(Begin, chunk, std::min(size, chunk + ChunkBytes), state, ends.data());
+        const auto size = static_cast<std::uint32_t>(End - Begin);
+        for (std::uint32_t chunk = 0; chunk < size; chunk += ChunkBytes) {
+            std::array<std::uint32_t, ChunkRecordEnds> ends;
+            const std::size_t found = FindRecordEnds(Begin, chunk, std::min(size, chunk + ChunkBytes),
+                                                     LineFeedsToRecordEnd, ends.data());
             if (!TakeRecords(ends.data(), found))
                 return false;
         }
-        LineFeedsToRecordEnd = state.ToRecordEnd;
-        const bool lineStartsHere = state.LineStart != BeforeBuffer;
-        if (lineStartsHere) {
-            LineStart = BeginOffset + state.LineStart;
+        if (const auto* lastLineFeed = static_cast<const char*>(::memrchr(Begin, '\n', size))) {
+            LineStart = OffsetOf(lastLineFeed + 1);
             Level.Clear();
         }
         // Inside the level line: keep what this buffer holds of it.
         if (LineFeedsToRecordEnd == 1)
-            Level.Add(lineStartsHere ? Begin + state.LineStart : Begin, End);
+            Level.Add(Begin + (LineStart > BeginOffset ? LineStart - BeginOffset : 0), End);
         PreviousByte = End[-1];
         return true;
     }
@@ -214,30 +187,37 @@ private:
             File.ThrowLineTooLong(LineNumber());
     }
 
-    // The level of the level line [begin, end) of one buffer.
-    static int LevelOfLine(const char* begin, const char* end) {
-        auto size = static_cast<std::size_t>(end - begin);
-        size -= size != 0 && end[-1] == '\r' ? 1 : 0;
-        // Nearly every one: one or two digits, perhaps with a CR before the line feed.
-        if (size - 1 < 2 && begin[0] != '\r' && begin[size - 1] != '\r')
-            return LevelOfText(std::string_view(begin, size));
-        LevelLineText text;
-        text.Add(begin, end);
-        return text.Level();
+    // The level of the level line that ends at `lineFeed`; one that began in an earlier buffer has its
+    // first bytes in Level.
+    int LevelOfLineBefore(const char* lineFeed) {
+        if (lineFeed - Begin >= 4) {
+            // Nearly every one: one or two bytes after a line feed, perhaps with a CR before this one.
+            const char* end = lineFeed - (lineFeed[-1] == '\r' ? 1 : 0);
+            const std::size_t size = end[-2] == '\n' ? 1 : end[-3] == '\n' ? 2 : 0;
+            if (size != 0 && end[-1] != '\r' && end[-static_cast<std::ptrdiff_t>(size)] != '\r')
+                return LevelOfText(std::string_view(end - size, size));
+        }
+        // Any other, read back to the line feed before it; three bytes other than CRs make it no level.
+        const char* begin = lineFeed;
+        std::size_t bytes = 0;
+        while (begin > Begin && begin[-1] != '\n' && bytes < 3)
+            bytes += *--begin != '\r' ? 1 : 0;
+        if (bytes == 3)
+            return 0;
+        if (begin > Begin)
+            Level.Clear();
+        Level.Add(begin, lineFeed);
+        return Level.Level();
     }
 
     // Adds the records that end in a chunk; false when a byte 26 after one ends the base.
-    bool TakeRecords(const RecordEnd* ends, std::size_t count) {
+    bool TakeRecords(const std::uint32_t* ends, std::size_t count) {
         std::array<std::uint32_t, ChunkRecordEnds> starts;
         std::array<std::uint8_t, ChunkRecordEnds> levels;
         std::uint64_t recordStart = RecordStart;
         for (std::size_t i = 0; i < count; ++i) {
-            const char* lineFeed = Begin + ends[i].LineEnd;
-            const bool levelLineHere = ends[i].LevelStart != BeforeBuffer;
-            if (!levelLineHere)
-                Level.Add(Begin, lineFeed);
-            levels[i] = static_cast<std::uint8_t>(
-                levelLineHere ? LevelOfLine(Begin + ends[i].LevelStart, lineFeed) : Level.Level());
+            const char* lineFeed = Begin + ends[i];
+            levels[i] = static_cast<std::uint8_t>(LevelOfLineBefore(lineFeed));
             starts[i] = static_cast<std::uint32_t>(recordStart);
             const char* next = lineFeed + 1;
             if (next == End || *next == TextFileReader::EndOfFileMark) [[unlikely]] {
