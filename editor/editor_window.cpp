@@ -96,6 +96,8 @@ EditorWindow::EditorWindow() : Checker(Fit) {
     RecordTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     RecordTable->setSelectionMode(QAbstractItemView::SingleSelection);
     RecordTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the form, as the arrows move within it.
+    RecordTable->setTabKeyNavigation(false);
     RecordTable->setSortingEnabled(true);
     RecordTable->sortByColumn(-1, Qt::AscendingOrder);
     RecordTable->setWordWrap(false);
@@ -136,6 +138,13 @@ EditorWindow::EditorWindow() : Checker(Fit) {
     setCentralWidget(split);
     split->setChildrenCollapsible(false);
     BuildMenus();
+    // Tab goes as the eye reads: the filters, the table, the record's fields, the problems.
+    std::vector<QWidget*> tabOrder = {LevelFilter, TopicFilter, SearchField, RecordTable};
+    for (int field = 0; field < EditFieldCount; ++field)
+        tabOrder.push_back(RecordFields->Field(static_cast<EditField>(field)));
+    tabOrder.push_back(ProblemsShown->List());
+    for (std::size_t at = 1; at < tabOrder.size(); ++at)
+        setTabOrder(tabOrder[at - 1], tabOrder[at]);
 
     connect(RecordTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& index) {

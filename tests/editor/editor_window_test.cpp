@@ -273,6 +273,23 @@ TEST_F(EditorWindowTest, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     EXPECT_TRUE(Window.isWindowModified());
 }
 
+TEST_F(EditorWindowTest, TabGoesFromTheFiltersThroughTheTableAndTheFormToTheProblems) {
+    WriteFile("base.txt", Base(15));
+    ASSERT_TRUE(Window.OpenPath("base.txt"));
+    Window.show();
+    QApplication::setActiveWindow(&Window);
+    Window.findChild<QWidget*>(QStringLiteral("LevelFilter"))->setFocus();
+    QStringList order;
+    for (int step = 0; step < 14; ++step) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(),
+              std::string("LevelFilter TopicFilter SearchField RecordTable QuestionField CorrectAnswerField "
+                          "WrongAnswer1Field WrongAnswer2Field WrongAnswer3Field LevelField TopicField "
+                          "KindField Problems LevelFilter"));
+}
+
 // Answers the question the next step asks, as the author would, with `answer`.
 void AnswerTheNextQuestion(QMessageBox::StandardButton answer) {
     QTimer::singleShot(0, [answer] {
