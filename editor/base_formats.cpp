@@ -1,6 +1,7 @@
 #include "base_formats.h"
 
 #include "base_text_format.h"
+#include "format_error.h"
 #include "master_files_format.h"
 #include "spreadsheet_format.h"
 
@@ -53,6 +54,19 @@ std::optional<std::string> RawBytes(const std::string& path) {
     return bytes;
 }
 
+// A line break inside a text would end its line in every form, and every record after it would be read a
+// line out of place.
+void RefuseLineBreaks(const QuestionRecords& records) {
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        for (int field = 0; field < EditFieldCount; ++field) {
+            if (FieldOf(records[at], static_cast<EditField>(field)).find_first_of("\r\n") !=
+                std::string::npos)
+                throw FormatError(0, "в записи " + std::to_string(at + 1) +
+                                         " текст с переводом строки, а в базе у каждого текста одна строка");
+        }
+    }
+}
+
 } // namespace
 
 BaseFormat FormatOfPath(const std::string& path) {
@@ -99,6 +113,7 @@ OpenedBase OpenBase(const std::string& path, BaseFormat format) {
 }
 
 std::string BytesOf(const QuestionRecords& records, BaseFormat format) {
+    RefuseLineBreaks(records);
     switch (format) {
     case BaseFormat::BaseText:
         return BaseTextOf(records);
@@ -113,9 +128,10 @@ std::string BytesOf(const QuestionRecords& records, BaseFormat format) {
 }
 
 void SaveBase(const std::string& path, BaseFormat format, const QuestionRecords& records) {
-    if (format == BaseFormat::MasterFolder)
+    if (format == BaseFormat::MasterFolder) {
+        RefuseLineBreaks(records);
         WriteMasterFolder(path, records);
-    else
+    } else
         SaveBytes(path, BytesOf(records, format));
 }
 

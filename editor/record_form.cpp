@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -152,9 +153,19 @@ void RecordForm::ShowProblems(const std::vector<const RecordProblem*>& problems)
     }
 }
 
-void RecordForm::Typed(EditField field, const QString& text) {
+void RecordForm::Typed(EditField field, const QString& pasted) {
     const auto at = static_cast<std::size_t>(field);
     QLineEdit* edit = Fields[at];
+    // A pasted text of several lines becomes one, as every text of the base is one line.
+    QString text = pasted;
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
+    if (text.contains(lineBreaks)) {
+        QString beforeCursor = pasted.left(edit->cursorPosition());
+        beforeCursor.replace(lineBreaks, QStringLiteral(" "));
+        text.replace(lineBreaks, QStringLiteral(" "));
+        edit->setText(text);
+        edit->setCursorPosition(static_cast<int>(beforeCursor.size()));
+    }
     core::Cp1251Text bytes = Cp1251Of(text);
     if (!bytes.Whole()) {
         // What can be written stays, so that a pasted text loses only the characters the base cannot hold.

@@ -183,6 +183,13 @@ TEST_F(EditorWindowTest, APasteKeepsAllButTheCharactersWindows1251Lacks) {
                              "базу: он не вписан. Всего не вписано таких знаков: 2."));
     Window.UndoStack().undo();
     EXPECT_EQ(Question(0), "Q1");
+    // Lines pasted become one: a line break would put every later record a line out of place.
+    question->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("Сколько\r\nног\nу паука?"));
+    question->paste();
+    EXPECT_EQ(question->text(), QStringLiteral("Сколько ног у паука?"));
+    EXPECT_EQ(question->cursorPosition(), question->text().size());
+    EXPECT_EQ(Question(0).find_first_of("\r\n"), std::string::npos);
 }
 
 TEST_F(EditorWindowTest, AddsDuplicatesMovesAndDeletesRecordsEachUndone) {

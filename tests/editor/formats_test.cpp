@@ -162,6 +162,25 @@ TEST_F(FormatsTest, MasterFilesNameTheFileAndLineThatStopsThem) {
     }
 }
 
+// Whatever put a line break into a text, no form is written with it, since it would shift every record
+// after it by a line.
+TEST_F(FormatsTest, ATextWithALineBreakIsNeverWritten) {
+    editor::QuestionRecords records(2);
+    records[1] = {"Q", "A", {"B", "C\r\nD"}, "1"};
+    for (const BaseFormat format :
+         {BaseFormat::BaseText, BaseFormat::Spreadsheet, BaseFormat::MasterFolder}) {
+        try {
+            editor::SaveBase(format == BaseFormat::MasterFolder ? "master" : "base", format, records);
+            ADD_FAILURE() << "written";
+        } catch (const editor::FormatError& error) {
+            EXPECT_STREQ(error.what(),
+                         "в записи 2 текст с переводом строки, а в базе у каждого текста одна строка");
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("base"));
+    EXPECT_FALSE(std::filesystem::exists("master/level_01.txt"));
+}
+
 // An author who may not write the folder nor the file gets the system's reason, and the base stays.
 TEST_F(FormatsTest, ASaveIntoAReadOnlyFolderIsDeniedAndTheBaseKept) {
     const std::string base = "Q\r\nA\r\nB\r\nC\r\nD\r\n1\r\n";
