@@ -4,34 +4,18 @@
 
 namespace basecheck {
 
-namespace {
-
-void AppendUtf8(std::string& out, char16_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-} // namespace
-
 std::string QuotedText(const std::string& bytes) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out = "«";
-    // Windows-1251 maps into the basic plane only, so each code unit is a whole character.
-    for (const char16_t code : core::Cp1251ToUtf16(bytes)) {
+    // Windows-1251 has one byte a character, so the text is turned a byte at a time.
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const auto code = static_cast<unsigned char>(bytes[at]);
         if (code < 0x20 || code == 0x7F) {
             out += "\\x";
             out += Hex[code >> 4];
             out += Hex[code & 0xF];
         } else {
-            AppendUtf8(out, code);
+            out += core::Cp1251ToUtf8(std::string_view(bytes).substr(at, 1));
         }
     }
     return out + "»";
