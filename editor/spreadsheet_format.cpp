@@ -203,7 +203,13 @@ QuestionRecords ReadSpreadsheet(const std::string& path) {
         text.erase(0, 3);
     // Pure ASCII reads the same either way; anything beyond it is UTF-8 only when all of it is valid UTF-8.
     const bool utf8 = core::LooksLikeUtf8(text);
-    std::vector<Row> rows = RowsOf(text, SeparatorOf(text), name);
+    // Excel may name the separator in a first line of its own; the line stays, empty, for the numbering.
+    char separator = '\0';
+    if (text.size() >= 6 && text.compare(0, 4, "sep=") == 0 && text[5] == '\n') {
+        separator = text[4];
+        text.erase(0, 5);
+    }
+    std::vector<Row> rows = RowsOf(text, separator != '\0' ? separator : SeparatorOf(text), name);
     // A blank row holds nothing to lose.
     rows.erase(std::remove_if(rows.begin(), rows.end(), IsEmptyRow), rows.end());
     QuestionRecords records;

@@ -99,6 +99,8 @@ TEST_F(FormatsTest, ReadsTablesAsSpreadsheetsWriteThem) {
          "Question;Right;W1;W2;W3;Level (1-15);Topic;;;\r\n;;;;;;;;;\r\n" + Question + ";" + Eight +
              ";\"Six; or so\";\"Say \"\"ten\"\"\";4;1;nature;;;\r\n"},
         {"Excel's Unicode text: UTF-16 with tabs", Utf16Le(Utf8Row + "\r\n")},
+        {"Excel's line naming the separator",
+         "sep=,\r\n" + Question + "," + Eight + ",\"Six; or so\",\"Say \"\"ten\"\"\",4,1,nature\r\n"},
     };
     editor::QuestionRecord expected;
     expected.Question = Question;
@@ -130,6 +132,8 @@ TEST_F(FormatsTest, AFileThatCannotBeReadInFullSaysWhichLineAndWhy) {
         {"text after the end mark", BaseFormat::BaseText, record + "\x1a\r\nmore\r\n", "строка 7: "},
         {"UTF-8 base", BaseFormat::BaseText, "\xD0\xA1\r\nA\r\nB\r\nC\r\nD\r\n1\r\n", "строка 1: "},
         {"row too short", BaseFormat::Spreadsheet, "Q,A,B,C,D,1\nQ2,A,B,C,1\n", "строка 2: полей 5"},
+        {"row too short after the separator's line", BaseFormat::Spreadsheet, "sep=;\nQ;A;B;C;1\n",
+         "строка 2: полей 5"},
         {"unclosed quote", BaseFormat::Spreadsheet, "Q,A,B,C,D,1\n\"Q2,A,B,C,D,1\n", "строка 2: кавычка"},
         {"line break in a field", BaseFormat::Spreadsheet, "Q,A,B,C,D,1\n\"Q\n2\",A,B,C,D,1\n",
          "строка 2: в поле 1 перевод строки"},
