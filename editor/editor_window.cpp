@@ -569,8 +569,12 @@ void EditorWindow::TryOut(const char* program) {
         ShowError(std::string("Не найдена программа ") + program + " рядом с редактором.");
         return;
     }
+    Trials.RemoveEnded();
     const std::string folder = MakeTrialFolder(PathOf(QDir::tempPath()), Model->Records());
-    if (!QProcess::startDetached(executable, {}, Named(folder)))
+    qint64 process = 0;
+    const bool started = QProcess::startDetached(executable, {}, Named(folder), &process);
+    Trials.Add(started ? process : 0, folder);
+    if (!started)
         ShowError("Не удалось запустить " + PathOf(executable) + ".");
 }
 

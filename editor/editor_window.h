@@ -2,6 +2,7 @@
 
 #include "base_formats.h"
 #include "record_check.h"
+#include "trial_folder.h"
 
 #include "text_fit.h"
 
@@ -94,6 +95,7 @@ private:
     LevelChart* Levels = nullptr;
     ProblemList* ProblemsShown = nullptr;
     QUndoStack Undo;
+    TrialFolders Trials;
     QTimer CheckTimer;
     QTimer MeasureTimer;
     std::size_t Measured = 0;
