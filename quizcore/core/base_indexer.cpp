@@ -27,7 +27,7 @@ static_assert(TextFileReader::BufferBytes <= TextFileReader::MaxLineBytes + 1);
 
 // Blocks are searched a chunk at a time before its records are taken, so that the record ends found are
 // taken without a branch for each block.
-constexpr std::uint32_t ChunkBytes = 16 * BlockBytes;
+constexpr std::uint32_t ChunkBytes = 64 * BlockBytes;
 // Every record has six line feeds, so a chunk holds at most ChunkBytes / 6 + 1 record ends; one slot
 // more leaves room for the write of a block that ends none.
 constexpr std::size_t ChunkRecordEnds = ChunkBytes / LinesPerRecord + 2;
