@@ -170,7 +170,7 @@ TEST_F(FormatsTest, MasterFilesNameTheFileAndLineThatStopsThem) {
 // after it by a line.
 TEST_F(FormatsTest, ATextWithALineBreakIsNeverWritten) {
     editor::QuestionRecords records(2);
-    records[1] = {"Q", "A", {"B", "C\r\nD"}, "1"};
+    records[1] = {"Q", "A", {"B", "C\r\nD", ""}, "1", "", ""};
     for (const BaseFormat format :
          {BaseFormat::BaseText, BaseFormat::Spreadsheet, BaseFormat::MasterFolder}) {
         try {

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 class TrialFolderTest : public testing_support::InTempDirectory {};
 
 editor::QuestionRecords OneRecord() {
-    return {{"Q", "A", {"B", "C", "D"}, "1"}};
+    return {{"Q", "A", {"B", "C", "D"}, "1", "", ""}};
 }
 
 TEST_F(TrialFolderTest, HoldsTheBaseAndAFreshRecordInAPrivateFolder) {
