@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -135,15 +136,16 @@ bool IsEmptyRow(const Row& row) {
 }
 
 // A header row names its columns: its level column holds a word ("Уровень", "Level (1-15)"), where a
-// record's holds a number, if perhaps a faulty one (" 7", "07").
+// record's holds a number, if perhaps a faulty one (" 7", "07", "7.0") that the check then reports.
 bool IsHeader(const Row& row) {
     if (row.Fields.size() < LeastColumns)
         return false;
     const std::string& level = row.Fields[5];
     const bool digit = std::any_of(level.begin(), level.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const bool other =
-        std::any_of(level.begin(), level.end(), [](char c) { return (c < '0' || c > '9') && c != ' '; });
-    return !digit || other;
+    const bool letter = std::any_of(level.begin(), level.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    });
+    return !digit || letter;
 }
 
 // Spreadsheets write empty cells past the table's last column where a sheet was formatted wider.

@@ -114,6 +114,15 @@ TEST_F(FormatsTest, ReadsTablesAsSpreadsheetsWriteThem) {
     }
 }
 
+// A first row is a header only when its level column holds a word: a faulty level keeps its record.
+TEST_F(FormatsTest, AFirstRowWithAFaultyLevelIsARecordNotAHeader) {
+    WriteFile("table.csv", "Q,A,B,C,D,7.0\nQ2,A,B,C,D,07\n");
+    const editor::QuestionRecords records = editor::ReadSpreadsheet("table.csv");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Level, "7.0");
+    EXPECT_EQ(records[1].Level, "07");
+}
+
 // A file read in part would lose what was not read: it is refused, with the line that stopped it.
 TEST_F(FormatsTest, AFileThatCannotBeReadInFullSaysWhichLineAndWhy) {
     struct Case {
