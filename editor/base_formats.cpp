@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,13 @@ std::optional<std::string> RawBytes(const std::string& path) {
     }
     ::close(descriptor);
     return bytes;
+}
+
+bool StartsAsUtf16(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char mark[2] = {};
+    return file.read(mark, 2) &&
+           ((mark[0] == '\xFF' && mark[1] == '\xFE') || (mark[0] == '\xFE' && mark[1] == '\xFF'));
 }
 
 // A line break inside a text would end its line in every form, and every record after it would be read a
@@ -98,7 +106,13 @@ OpenedBase OpenBase(const std::string& path, BaseFormat format) {
     opened.Format = format;
     switch (format) {
     case BaseFormat::BaseText:
-        opened.Records = ReadBaseText(path);
+        // Excel saves its "Unicode text" as a .txt: a table with tabs in UTF-16, never a base.txt.
+        if (StartsAsUtf16(path)) {
+            opened.Format = BaseFormat::TabSeparated;
+            opened.Records = ReadSpreadsheet(path);
+        } else {
+            opened.Records = ReadBaseText(path);
+        }
         break;
     case BaseFormat::MasterFolder:
         opened.Records = ReadMasterFolder(path);

@@ -114,6 +114,15 @@ TEST_F(FormatsTest, ReadsTablesAsSpreadsheetsWriteThem) {
     }
 }
 
+// Excel saves its Unicode text as a .txt; it opens as the table it is, not as a base.txt.
+TEST_F(FormatsTest, ExcelsUnicodeTextNamedTxtOpensAsATable) {
+    WriteFile("exported.txt", Utf16Le(Utf8Row + "\r\n"));
+    const editor::OpenedBase opened = editor::OpenBase("exported.txt", editor::FormatOfPath("exported.txt"));
+    EXPECT_EQ(opened.Format, BaseFormat::TabSeparated);
+    ASSERT_EQ(opened.Records.size(), 1u);
+    EXPECT_EQ(opened.Records[0].Question, Question);
+}
+
 // A first row is a header only when its level column holds a word: a faulty level keeps its record.
 TEST_F(FormatsTest, AFirstRowWithAFaultyLevelIsARecordNotAHeader) {
     WriteFile("table.csv", "Q,A,B,C,D,7.0\nQ2,A,B,C,D,07\n");
