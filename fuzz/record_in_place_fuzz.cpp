@@ -8,6 +8,7 @@
 #include "core/integer_text.h"
 #include "core/quiz_error.h"
 #include "fuzz_support.h"
+#include "record_counting.h"
 #include "results_record.h"
 
 #include <cerrno>
@@ -38,15 +39,6 @@ struct Run {
 int Failing(int error) {
     errno = error;
     return -1;
-}
-
-std::string ErrorOf(game::ResultsRecord& record, int level) {
-    try {
-        game::RecordResult(record, level);
-    } catch (const core::QuizError& error) {
-        return error.Message();
-    }
-    return "";
 }
 
 } // namespace
@@ -152,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     game::ResultsRecord record;
     core::SetFileCalls(calls);
-    const std::string first = ErrorOf(record, level);
+    const std::string first = fuzzing::ErrorOfCounting(record, level);
     core::SetFileCalls({});
     Check(fuzzing::FilesHere() == std::set<std::string>{"link.txt", "stat.txt"}, "files beside stat.txt");
     Check(ReadAll("stat.txt") == ReadAll("link.txt"), "the record's two names part");
@@ -178,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The largest value but one takes the kept game and no further one.
     if (value == INT32_MAX - 1)
         return 0;
-    Check(ErrorOf(record, level).empty(), "next writing failed");
+    Check(fuzzing::ErrorOfCounting(record, level).empty(), "next writing failed");
     Check(ReadAll("stat.txt") == RaisedRecord(old, level, 2), "game not stored exactly once");
     return 0;
 }

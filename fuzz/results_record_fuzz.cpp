@@ -7,6 +7,7 @@
 #include "core/integer_text.h"
 #include "core/quiz_error.h"
 #include "fuzz_support.h"
+#include "record_counting.h"
 #include "results_record.h"
 
 #include <cerrno>
@@ -110,15 +111,6 @@ FaultCase CaseOf(Fault fault) {
     return c;
 }
 
-std::string ErrorOf(game::ResultsRecord& record, int level) {
-    try {
-        game::RecordResult(record, level);
-    } catch (const core::QuizError& error) {
-        return error.Message();
-    }
-    return "";
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -167,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     game::ResultsRecord record;
     core::SetFileCalls(c.Calls);
-    const std::string first = ErrorOf(record, level);
+    const std::string first = fuzzing::ErrorOfCounting(record, level);
     core::SetFileCalls(CaseOf(Fault::None).Calls);
     Check(FilesHere() == files, "files beside stat.txt");
     if (!conversionError.empty()) {
@@ -185,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The largest value but one takes the kept game and no further one.
     if (value == INT32_MAX - 1)
         return 0;
-    Check(ErrorOf(record, level).empty(), "next writing failed");
+    Check(fuzzing::ErrorOfCounting(record, level).empty(), "next writing failed");
     Check(ReadAll("stat.txt") == RaisedRecord(bytes, level, 2), "kept game not stored once");
     return 0;
 }
