@@ -63,18 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::filesystem::create_hard_link("stat.txt", "link.txt");
 
-    const std::string line =
-        fuzzing::ModelReadLine(old, fuzzing::ModelLines(old), static_cast<std::size_t>(level - 1));
-    std::string conversionError;
-    std::int32_t value = 0;
-    try {
-        value = core::StrToInt(line);
-        if (value == INT32_MAX)
-            conversionError = "Integer overflow";
-    } catch (const core::QuizError& error) {
-        conversionError = error.Message();
-    }
-    const std::string counted = conversionError.empty() ? RaisedRecord(old, level, 1) : old;
+    const fuzzing::ModelCount model = fuzzing::ModelCounting(old, level);
+    const std::int32_t value = model.Before;
+    const std::string& conversionError = model.Error;
+    const std::string& counted = model.Counted;
 
     const auto run = std::make_shared<Run>();
     core::FileCalls calls;

@@ -133,22 +133,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         files.insert("link.txt");
     }
 
-    const std::vector<std::string> model = fuzzing::ModelLines(bytes);
-    const std::string line = fuzzing::ModelReadLine(bytes, model, static_cast<std::size_t>(level - 1));
-    std::int32_t value = 0;
-    std::string conversionError;
-    try {
-        value = core::StrToInt(line);
-        if (value == INT32_MAX)
-            conversionError = "Integer overflow";
-    } catch (const core::QuizError& error) {
-        conversionError = error.Message();
-    }
+    const fuzzing::ModelCount model = fuzzing::ModelCounting(bytes, level);
+    const std::int32_t value = model.Before;
+    const std::string& conversionError = model.Error;
 
     // Before each step that may change a file, where a kill would leave them: the old record or the
     // new (followed for a moment by the old tail when written in place), and at most the temporary
     // file beside it.
-    const std::string counted = conversionError.empty() ? RaisedRecord(bytes, level, 1) : bytes;
+    const std::string& counted = model.Counted;
     c.Calls.BeforeChange = [&files, &bytes, &counted] {
         const std::string now = ReadAll("stat.txt");
         Check(now == bytes || now.starts_with(counted), "record at a kill point is neither old nor new", now);
